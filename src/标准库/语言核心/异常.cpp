@@ -1,0 +1,91 @@
+#include "标准库/语言核心/异常.h"
+
+#include "编译码工具.h"
+
+namespace 标准库::语言核心::异常 {
+
+翊文值 抛出异常;
+翊文值 内建尝试运行;
+翊文值 发生事故;
+翊文值 尝试运行;
+
+namespace {
+
+// 抛出异常 x: the current handler applied to x.
+跳转 抛出异常码(翊文值* 帧) {
+  编译帧 上{帧, 抛出异常码, 7};
+  switch (上.序数()) {
+    case 1: return 上.调用(翊文_获取当前异常处理器(), 上.参数(), 2);
+    case 2: return 上.返回(上.结果());
+    default: 上.未知序数();
+  }
+}
+
+// The handler that 内建尝试运行 installs: captures (previous handler, escape
+// number, (body, handler)). Puts the previous handler back, runs the user's
+// handler on top of the abandoned body, then makes the try call return.
+跳转 捕获处理码(翊文值* 帧) {
+  编译帧 上{帧, 捕获处理码, 7};
+  switch (上.序数()) {
+    case 1:
+      翊文_设置当前异常处理器(上.捕获(0));
+      return 上.调用(元组项(上.捕获(2), 1), 上.参数(), 2);
+    case 2: return 续延逃逸(上.捕获(1).载荷, 上.结果());
+    default: 上.未知序数();
+  }
+}
+
+// 内建尝试运行 (body, handler). Locals: 0 previous handler, 1 escape number.
+跳转 内建尝试运行码(翊文值* 帧) {
+  编译帧 上{帧, 内建尝试运行码, 9};
+  switch (上.序数()) {
+    case 1: {
+      上.入口();
+      翊文值 n = 翊文_获取下个续延异常编号();
+      翊文_设置续延异常处理器(n, 栈指针值(帧));
+      上.局(0) = 翊文_获取当前异常处理器();
+      上.局(1) = n;
+      翊文值 处理 = 造元组({函数指针值(捕获处理码), 上.局(0), n, 上.参数()});
+      翊文_设置当前异常处理器(处理);
+      return 上.调用(元组项(上.参数(), 0), 元值, 3);
+    }
+    case 3:
+      翊文_设置当前异常处理器(上.局(0));
+      续延结束(上.局(1).载荷);
+      return 上.返回(上.结果());
+    case 2: return 上.返回(上.结果());
+    default: 上.未知序数();
+  }
+}
+
+跳转 发生事故码(翊文值* 帧) {
+  编译帧 上{帧, 发生事故码, 7};
+  switch (上.序数()) {
+    case 1: return 上.调用(抛出异常, 上.参数(), 2);
+    case 2: return 上.返回(上.结果());
+    default: 上.未知序数();
+  }
+}
+
+// Last stage of 尝试运行 body handler.
+跳转 尝试运行末(翊文值* 帧) {
+  编译帧 上{帧, 尝试运行末, 7};
+  switch (上.序数()) {
+    case 1: return 上.调用(内建尝试运行, 造元组({上.捕获(0), 上.参数()}), 2);
+    case 2: return 上.返回(上.结果());
+    default: 上.未知序数();
+  }
+}
+
+void 填() {
+  登记并填(抛出异常, 柯里定义<1, 抛出异常码>());
+  登记并填(内建尝试运行, 柯里定义<1, 内建尝试运行码>());
+  登记并填(发生事故, 柯里定义<1, 发生事故码>());
+  登记并填(尝试运行, 柯里定义<2, 尝试运行末>());
+}
+
+}  // namespace
+
+跳转 初始化(翊文值* 帧) { return 简单初始化<填>(帧); }
+
+}  // namespace 标准库::语言核心::异常

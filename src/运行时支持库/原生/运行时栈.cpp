@@ -1,0 +1,469 @@
+// The runtime machine. See 运行时栈.h.
+#include "运行时栈.h"
+
+#include <cinttypes>
+#include <cstdio>
+#include <cstdlib>
+#include <ctime>
+#include <vector>
+
+#include "编译码工具.h"
+
+翊文值* 当前堆;
+翊文值* 当前堆结束;
+翊文值* 翊文_当前分配指针;
+翊文值* 翊文_当前堆垃圾回收阈值;
+翊文值* 新堆;
+翊文值* 新堆结束;
+bool 应扩展堆;
+uint64_t 初始堆大小值 = 0x1000000;
+uint64_t 最大堆大小 = 0x80000000;
+bool 垃圾回收调试标记;
+uint64_t 垃圾回收次数;
+uint32_t 垃圾回收根数量;
+翊文值* 垃圾回收根[垃圾回收根上限];
+bool 翊文_回收压力;
+
+uint64_t 栈大小 = 0x2000000;
+翊文值* 翊文栈开始;
+翊文值* 翊文栈结束;
+翊文值* 翊文栈垃圾回收阈值;
+翊文值* 翊文_栈指针;
+
+int 全局参数数量;
+char** 全局参数值;
+
+翊文值 当前异常处理器;
+翊文值* 续延异常表;
+uint64_t 续延异常表大小;
+uint64_t 上个续延异常编号;
+
+namespace {
+// Which escape numbers may still be resumed, and the live ones in the order
+// of their frames (escapes nest like the frames they belong to).
+std::vector<uint8_t> 续延活跃;
+std::vector<uint64_t> 活跃续延栈;
+
+inline 翊文值* 阈值位置(翊文值* 堆, uint64_t 槽数) {
+  return 堆 + (uint64_t)((double)槽数 * 90.0 / 100);
+}
+inline bool 在当前堆(uint64_t p) {
+  return p >= (uint64_t)当前堆 && p < (uint64_t)当前堆结束;
+}
+inline uint64_t 对象槽数(翊文值 v) {
+  switch (种类(v)) {
+    case 种_元组: return 计数(v);
+    case 种_堆字节串: return 1 + (计数(v) + 15) / 16;
+    default: return 字段数(v);
+  }
+}
+// Clears tag bits 4-7, 12-15 and 48-63.
+inline uint64_t 清理标签(uint64_t t) { return t & 0x0000FFFFFFFF0F0Full; }
+}  // namespace
+
+// ---- fatal endings --------------------------------------------------------
+
+void 报错并中止(const char* 消息) {
+  std::fputs(消息, stderr);
+  std::fputs("\n", stderr);
+  std::exit(1);
+}
+
+void 打印翊文值(翊文值 v, unsigned 深度) {
+  if (深度 >= 11) {
+    std::fputs("...", stderr);
+    return;
+  }
+  unsigned long long n = 计数(v);
+  switch (种类(v)) {
+    case 种_空值: std::fputs("（空值）", stderr); break;
+    case 种_元组: {
+      std::fprintf(stderr, "元组(%llu): [", n);
+      for (unsigned long long i = 0; i < n; ++i) {
+        if (i) std::fputs(", ", stderr);
+        打印翊文值(槽址(v)[i], 深度 + 1);
+      }
+      std::fputs("]", stderr);
+      break;
+    }
+    case 种_整数: std::fprintf(stderr, "整数：%lld", (long long)v.载荷); break;
+    case 种_小数: std::fprintf(stderr, "小数：%f", 小数值(v)); break;
+    case 种_静态字节串: std::fprintf(stderr, "静态字节串（长度：%llu）", n - 1); break;
+    case 种_爻: std::fprintf(stderr, "爻：%s", v.载荷 ? "阳" : "阴"); break;
+    case 种_函数指针: std::fprintf(stderr, "函数指针：%p", (void*)v.载荷); break;
+    case 种_静态对象指针: std::fprintf(stderr, "静态对象指针：%p", (void*)v.载荷); break;
+    case 种_栈指针: std::fprintf(stderr, "栈指针：%p", (void*)v.载荷); break;
+    case 种_转移地址: std::fprintf(stderr, "转移地址：%p", (void*)v.载荷); break;
+    case 种_堆字节串: std::fprintf(stderr, "堆字节串（长度：%llu）", n - 1); break;
+    case 种_字节串头: std::fprintf(stderr, "字节串头（长度：%llu）", n - 1); break;
+    case 种_构造器: {
+      std::fprintf(stderr, "<构造器(%llu)：", n);
+      打印翊文值(元组值(槽址(v), 字段数(v)), 深度 + 1);
+      std::fputs(">", stderr);
+      break;
+    }
+    default: std::fprintf(stderr, "未知类型：%llu", (unsigned long long)种类(v)); break;
+  }
+}
+
+翊文值 翊文_打印通用值(翊文值 标签, 翊文值 v) {
+  std::fprintf(stderr, "[翊文通用值打印] %s: ", 翊文值转字符串(标签));
+  打印翊文值(v, 0);
+  std::fputs("\n", stderr);
+  return 空值;
+}
+
+void 翊文_运行时报错并中止(翊文值 消息, 翊文值 v) {
+  std::fputs(翊文值转字符串(消息), stderr);
+  std::fputs("\n", stderr);
+  打印翊文值(v, 0);
+  std::fflush(stderr);
+  std::abort();
+}
+
+static void 堆用尽报告(翊文值* 分配指针) {
+  std::fprintf(stderr,
+               "[运行时栈] 堆空间已经用尽，且当前尚不能执行垃圾回收。\n"
+               "堆开始 %p，堆结束 %p，垃圾回收阈值 %p，分配指针 %p\n"
+               "堆大小 %td，堆偏移 %td，回收点大小 %td\n",
+               (void*)当前堆, (void*)当前堆结束, (void*)翊文_当前堆垃圾回收阈值, (void*)分配指针,
+               当前堆结束 - 当前堆, 分配指针 - 当前堆, 翊文_当前堆垃圾回收阈值 - 当前堆);
+}
+
+void 堆已用尽(翊文值* 分配后) {
+  堆用尽报告(分配后);
+  报错并中止("主堆空间已经用尽；请降低垃圾回收阈值，使回收更早发生");
+}
+
+void 栈已溢出() { 报错并中止("翊文栈已溢出，请增大栈空间后重试"); }
+
+// ---- collector ------------------------------------------------------------
+
+翊文值* 复制垃圾回收根(翊文值* 槽, 翊文值* 新堆始, 翊文值** 空闲, 翊文值* 新堆尾) {
+  翊文值 s = *槽;
+  uint64_t k = 种类(s);
+  if (k != 种_元组 && k != 种_堆字节串 && k != 种_构造器) return 槽;
+  uint64_t p = s.载荷;
+  if ((p >= (uint64_t)新堆始 && p < (uint64_t)新堆尾) || !在当前堆(p)) return 槽;
+  翊文值* 旧 = reinterpret_cast<翊文值*>(p);
+  uint64_t 新址;
+  if (种类(旧[0]) == 种_转移地址) {
+    新址 = 旧[0].载荷;
+  } else {
+    uint64_t 大小 = 对象槽数(s);
+    翊文值* f = *空闲;
+    if ((uint64_t)(新堆尾 - f) < 大小) {
+      std::fprintf(stderr,
+                   "垃圾回收期间新堆空间不足：新堆大小 %td，堆偏移 %td，请求后偏移 %td，请求大小 %llu\n",
+                   新堆尾 - 新堆始, f - 新堆始, (f - 新堆始) + (ptrdiff_t)大小,
+                   (unsigned long long)大小);
+      报错并中止("垃圾回收器未为新堆预留足够空间，或对象头标记不正确");
+    }
+    std::memcpy(f, 旧, 大小 * sizeof(翊文值));
+    *空闲 = f + 大小;
+    新址 = (uint64_t)f;
+    旧[0] = {新址, 种_转移地址};
+  }
+  槽->载荷 = 新址;
+  槽->标签 = 清理标签(s.标签);
+  return 槽;
+}
+
+翊文值 翊文_函数调用前垃圾回收(翊文值 帧值, 翊文值 n) {
+  翊文值* f = 槽址(帧值);
+  翊文_栈指针 = f;
+  if (翊文_当前分配指针 > 当前堆结束) {
+    堆用尽报告(翊文_当前分配指针);
+    报错并中止("主堆空间已经用尽；请降低垃圾回收阈值，使回收更早发生");
+  }
+  if (f >= 翊文栈垃圾回收阈值) 报错并中止("翊文栈已溢出，请增大栈空间后重试");
+  翊文值* 栈顶 = f + 整数值(n);
+  翊文_栈指针 = 栈顶;
+  ++垃圾回收次数;
+  if (垃圾回收调试标记) {
+    std::fprintf(stderr, "第 %llu 次垃圾回收，当前堆偏移 %td。", (unsigned long long)垃圾回收次数,
+                 翊文_当前分配指针 - 当前堆);
+    std::fflush(stderr);
+  }
+  uint64_t 旧大小 = (uint64_t)(当前堆结束 - 当前堆);
+  uint64_t 新大小 = 应扩展堆 ? 2 * 旧大小 : 旧大小;
+  if (新大小 > 最大堆大小) 新大小 = 最大堆大小;
+  应扩展堆 = false;
+  新堆 = static_cast<翊文值*>(std::calloc(16, 新大小));
+  if (!新堆) 报错并中止("无法分配新的主堆");
+  新堆结束 = 新堆 + 新大小;
+  翊文值* 空闲 = 新堆;
+  for (uint32_t i = 0; i < 垃圾回收根数量; ++i) 复制垃圾回收根(垃圾回收根[i], 新堆, &空闲, 新堆结束);
+  for (翊文值* s = 翊文栈开始; s < 栈顶; ++s) 复制垃圾回收根(s, 新堆, &空闲, 新堆结束);
+  for (翊文值* s = 新堆; s < 空闲;) {
+    if (种类(*s) == 种_字节串头) {
+      s += 1 + (计数(*s) + 15) / 16;
+    } else {
+      复制垃圾回收根(s, 新堆, &空闲, 新堆结束);
+      ++s;
+    }
+  }
+  翊文值* 旧堆 = 当前堆;
+  翊文值* 旧堆尾 = 当前堆结束;
+  ptrdiff_t 旧用量 = 翊文_当前分配指针 - 当前堆;
+  ptrdiff_t 存活 = 空闲 - 新堆;
+  if (垃圾回收调试标记) {
+    std::fprintf(stderr, "垃圾回收完成：%td 个存活槽位，原共 %td 个槽位（每槽十六字节）。", 存活, 旧用量);
+    std::fprintf(stderr, "新堆 %p 至 %p，大小 %llu；旧堆 %p 至 %p，大小 %llu。\n", (void*)新堆,
+                 (void*)新堆结束, (unsigned long long)新大小, (void*)旧堆, (void*)旧堆尾,
+                 (unsigned long long)旧大小);
+    std::fflush(stderr);
+  }
+  std::free(旧堆);
+  当前堆 = 新堆;
+  翊文_当前分配指针 = 空闲;
+  翊文_当前堆垃圾回收阈值 = 翊文_回收压力 ? 新堆 : 阈值位置(新堆, 新大小);
+  当前堆结束 = 新堆结束;
+  新堆 = nullptr;
+  新堆结束 = nullptr;
+  if ((double)存活 / (double)新大小 > 0.45) 应扩展堆 = true;
+  翊文_栈指针 = f;
+  return 空值;
+}
+
+翊文值 翊文_登记垃圾回收根(翊文值 槽) {
+  if (垃圾回收根数量 >= 垃圾回收根上限) 报错并中止("垃圾回收根数量超过上限");
+  垃圾回收根[垃圾回收根数量++] = 槽址(槽);
+  return 槽;
+}
+
+// ---- strings --------------------------------------------------------------
+
+const char* 翊文值转字符串(翊文值 v) { return 串址(v); }
+
+翊文值 复制字符串为翊文值(uint64_t n, const char* src) {
+  if (n == 0 || src == nullptr || src[n - 1] != 0) 报错并中止("复制 C 字符串时长度必须包含结尾零字节");
+  return 造串(src, n - 1);
+}
+
+翊文值 造串(const char* s, uint64_t 长) {
+  if (长 >= 0xFFFFFFFFull) 报错并中止("字节串长度超过运行时上限");
+  uint64_t n = 长 + 1;
+  翊文值* p = 分配槽(串槽数(长));
+  p[0] = {0, (n << 16) | 种_字节串头};
+  char* 字节 = reinterpret_cast<char*>(p + 1);
+  if (长) std::memcpy(字节, s, 长);
+  字节[长] = 0;
+  return {reinterpret_cast<uint64_t>(p), (n << 16) | 种_堆字节串};
+}
+
+// ---- exception handler and escape table -----------------------------------
+
+翊文值 翊文_获取当前异常处理器() { return 当前异常处理器; }
+翊文值 翊文_设置当前异常处理器(翊文值 h) {
+  当前异常处理器 = h;
+  return 空值;
+}
+
+翊文值 翊文_获取下个续延异常编号() {
+  uint64_t n = 上个续延异常编号 + 1;
+  if (n >= 续延异常表大小) {
+    uint64_t 新容量 = 续延异常表大小 == 0 ? 16 : 续延异常表大小 * 2;
+    void* p = std::realloc(续延异常表, 新容量 * sizeof(翊文值));
+    if (!p) 报错并中止("续延异常表无法扩展");
+    续延异常表 = static_cast<翊文值*>(p);
+    for (uint64_t i = 续延异常表大小; i < 新容量; ++i) 续延异常表[i] = 空值;
+    续延活跃.resize(新容量, 0);
+    续延异常表大小 = 新容量;
+  }
+  上个续延异常编号 = n;
+  return 整数((int64_t)n);
+}
+
+翊文值 翊文_设置续延异常处理器(翊文值 n, 翊文值 帧) {
+  uint64_t i = n.载荷;
+  if (i == 0 || i > 上个续延异常编号) 报错并中止("续延异常编号无效");
+  续延异常表[i] = 帧;
+  if (!续延活跃[i]) {
+    续延活跃[i] = 1;
+    活跃续延栈.push_back(i);
+  }
+  return 空值;
+}
+
+翊文值 翊文_获取续延异常处理器(翊文值 n) {
+  uint64_t i = n.载荷;
+  if (i == 0 || i > 上个续延异常编号) 报错并中止("续延异常编号无效");
+  return 续延异常表[i];
+}
+
+void 续延登记活跃(uint64_t n) {
+  if (n < 续延活跃.size() && !续延活跃[n]) {
+    续延活跃[n] = 1;
+    活跃续延栈.push_back(n);
+  }
+}
+
+void 续延结束(uint64_t n) {
+  if (n >= 续延活跃.size() || !续延活跃[n]) return;
+  // Everything above n on the stack of escapes was abandoned with it.
+  while (!活跃续延栈.empty()) {
+    uint64_t top = 活跃续延栈.back();
+    活跃续延栈.pop_back();
+    续延活跃[top] = 0;
+    if (top == n) break;
+  }
+}
+
+void 续延重置() {
+  续延活跃.clear();
+  活跃续延栈.clear();
+}
+
+namespace {
+// Step 2 of an escaped frame: return slot 3 to its caller.
+跳转 逃逸返回码(翊文值* 帧) {
+  编译帧 上{帧, 逃逸返回码, 7};
+  if (上.序数() != 2) 上.未知序数();
+  return 上.返回(上.结果());
+}
+}  // namespace
+
+跳转 续延逃逸(uint64_t n, 翊文值 v) {
+  if (n >= 续延活跃.size() || !续延活跃[n]) 报错并中止("续延已失效：其调用已经返回，不能再次返回");
+  续延结束(n);
+  翊文值* F = 槽址(续延异常表[n]);
+  F[3] = v;
+  F[4] = 整数(2);
+  return {逃逸返回码, F};
+}
+
+跳转 全局异常处理器(翊文值* 帧) {
+  翊文值 x = 帧[6];
+  std::fputs("未捕捉的翊文异常：\n", stderr);
+  std::fputs("尝试打印异常值（打印过程也可能失败）：\n", stderr);
+  std::fflush(stderr);
+  if (是串(x)) {
+    std::fputs(串址(x), stderr);
+  } else {
+    打印翊文值(x, 0);
+  }
+  std::fputs("\n", stderr);
+  std::exit(1);
+}
+
+跳转 翊文程序退出续延(翊文值* 帧) {
+  翊文_栈指针 = 帧;
+  return {nullptr, 帧};
+}
+
+// ---- compiled-code toolkit, out-of-line parts ------------------------------
+
+跳转 编译帧::未知序数() const {
+  翊文_栈指针 = 址;
+  翊文_运行时报错并中止(静态串("不认识的调用序数"), 址[4]);
+}
+
+跳转 编译帧::匹配失败(翊文值 v, const char* 文本) const {
+  发布();
+  翊文_打印通用值(静态串("模式匹配失败式"), v);
+  return 抛出(静态串(文本));
+}
+
+namespace {
+// Applies slot 5 to slots 7 .. 7+m-1 in turn, m in slot 6. After the i-th
+// application (from 0) it resumes at m - i; the last is a tail call.
+跳转 依次应用码(翊文值* 帧) {
+  uint64_t m = 帧[6].载荷;
+  编译帧 上{帧, 依次应用码, (uint32_t)(7 + m)};
+  int64_t s = 上.序数();
+  if (s == 1) return 上.调用(上.闭包(), 上.局(0), (int64_t)m);
+  if (s < 2 || s > (int64_t)m) 上.未知序数();
+  uint64_t j = m - (uint64_t)s + 1;
+  if (s == 2) {
+    // Tail call: the argument count in slot 6 is overwritten, so read first.
+    return 上.尾调用(上.结果(), 上.局((unsigned)j));
+  }
+  return 上.调用(上.结果(), 上.局((unsigned)j), s - 1);
+}
+
+跳转 进入依次应用(翊文值* g, 翊文值 c, std::initializer_list<翊文值> 参) {
+  g[3] = 空值;
+  g[4] = 整数(1);
+  g[5] = c;
+  g[6] = 整数((int64_t)参.size());
+  uint64_t i = 7;
+  for (翊文值 a : 参) g[i++] = a;
+  if (翊文_当前分配指针 > 翊文_当前堆垃圾回收阈值) {
+    翊文_函数调用前垃圾回收(栈指针值(g), 整数((int64_t)i));
+  }
+  return {依次应用码, g};
+}
+}  // namespace
+
+跳转 编译帧::依次调用(翊文值 c, std::initializer_list<翊文值> 参, int64_t 续) const {
+  if (参.size() == 1) return 调用(c, *参.begin(), 续);
+  翊文值* g = 址 + 大小;
+  if (g >= 翊文栈垃圾回收阈值) 栈已溢出();
+  g[0] = 栈指针值(址);
+  g[1] = 函数指针值(码);
+  g[2] = 整数(续);
+  return 进入依次应用(g, c, 参);
+}
+
+跳转 编译帧::依次尾调用(翊文值 c, std::initializer_list<翊文值> 参) const {
+  if (参.size() == 1) return 尾调用(c, *参.begin());
+  return 进入依次应用(址, c, 参);
+}
+
+// ---- reference cells and slot arrays --------------------------------------
+
+namespace {
+void 检查数组下标(翊文值 a, 翊文值 i) {
+  if (种类(a) != 种_元组 || 种类(i) != 种_整数 || (uint64_t)整数值(i) >= 计数(a))
+    报错并中止("引用数组下标越界");
+}
+uint64_t 检查数组长度(翊文值 n) {
+  if (种类(n) != 种_整数 || 整数值(n) < 0 || (uint64_t)整数值(n) > 0xFFFFFFFFull)
+    报错并中止("引用数组长度无效");
+  return (uint64_t)整数值(n);
+}
+}  // namespace
+
+翊文值 翊文_新建引用(翊文值 v) {
+  翊文值* p = 分配槽(1);
+  p[0] = v;
+  return 元组值(p, 1);
+}
+翊文值 翊文_读取引用(翊文值 r) {
+  检查数组下标(r, 整数(0));
+  return 槽址(r)[0];
+}
+翊文值 翊文_写入引用(翊文值 v, 翊文值 r) {
+  检查数组下标(r, 整数(0));
+  槽址(r)[0] = v;
+  return 空值;
+}
+翊文值 翊文_新建引用数组(翊文值 v, 翊文值 n) {
+  uint64_t k = 检查数组长度(n);
+  if (k == 0) return 元组值(nullptr, 0);
+  翊文值* p = 分配槽(k);
+  for (uint64_t i = 0; i < k; ++i) p[i] = v;
+  return 元组值(p, k);
+}
+翊文值 翊文_读取引用数组(翊文值 a, 翊文值 i) {
+  检查数组下标(a, i);
+  return 槽址(a)[整数值(i)];
+}
+翊文值 翊文_写入引用数组(翊文值 v, 翊文值 i, 翊文值 a) {
+  检查数组下标(a, i);
+  槽址(a)[整数值(i)] = v;
+  return 空值;
+}
+翊文值 翊文_新建未初始化引用数组(翊文值 n) {
+  uint64_t k = 检查数组长度(n);
+  if (k == 0) return 元组值(nullptr, 0);
+  return 元组值(分配槽(k), k);
+}
+翊文值 翊文_不安全转换(翊文值 v) { return v; }
+
+// ---- start ------------------------------------------------------------------
+
+void 翊文_运行(跳转 j) {
+  while (j.码) j = j.码(j.帧);
+}

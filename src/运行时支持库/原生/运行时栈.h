@@ -1,0 +1,118 @@
+// The runtime machine: heap and copying collector, language stack, roots,
+// exception handler and escape table, value printing and fatal endings,
+// reference cells, and the two string primitives every service uses.
+#pragma once
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+#include "值.h"
+
+// ---- heap -----------------------------------------------------------------
+extern 翊文值* 当前堆;
+extern 翊文值* 当前堆结束;
+extern 翊文值* 翊文_当前分配指针;
+extern 翊文值* 翊文_当前堆垃圾回收阈值;
+extern 翊文值* 新堆;
+extern 翊文值* 新堆结束;
+extern bool 应扩展堆;
+extern uint64_t 初始堆大小值;  // slots
+extern uint64_t 最大堆大小;    // slots
+extern bool 垃圾回收调试标记;
+extern uint64_t 垃圾回收次数;
+extern uint32_t 垃圾回收根数量;
+inline constexpr uint32_t 垃圾回收根上限 = 65536;
+extern 翊文值* 垃圾回收根[垃圾回收根上限];
+// Test-only: every collection check collects.
+extern bool 翊文_回收压力;
+
+// ---- language stack -------------------------------------------------------
+extern uint64_t 栈大小;  // slots
+extern 翊文值* 翊文栈开始;
+extern 翊文值* 翊文栈结束;
+extern 翊文值* 翊文栈垃圾回收阈值;
+extern 翊文值* 翊文_栈指针;
+
+// ---- arguments ------------------------------------------------------------
+extern int 全局参数数量;
+extern char** 全局参数值;
+
+// ---- exceptions and escapes -----------------------------------------------
+extern 翊文值 当前异常处理器;
+extern 翊文值* 续延异常表;
+extern uint64_t 续延异常表大小;
+extern uint64_t 上个续延异常编号;
+
+// ---- fatal endings --------------------------------------------------------
+[[noreturn]] void 报错并中止(const char* 消息);
+[[noreturn]] void 翊文_运行时报错并中止(翊文值 消息, 翊文值 v);
+void 打印翊文值(翊文值 v, unsigned 深度);
+翊文值 翊文_打印通用值(翊文值 标签, 翊文值 v);
+// The report of an allocation that would pass the heap's end, then the end.
+[[noreturn]] void 堆已用尽(翊文值* 分配后);
+
+// ---- allocation -----------------------------------------------------------
+// Takes k slots at the bump pointer; never collects, never passes the end.
+inline 翊文值* 分配槽(uint64_t k) {
+  翊文值* p = 翊文_当前分配指针;
+  if ((uint64_t)(当前堆结束 - p) < k) 堆已用尽(p + k);
+  翊文_当前分配指针 = p + k;
+  return p;
+}
+// Slots a heap string of L bytes occupies: header + ceil((L + 1) / 16).
+inline uint64_t 串槽数(uint64_t L) { return 1 + (L + 1 + 15) / 16; }
+
+// ---- collector ------------------------------------------------------------
+翊文值 翊文_函数调用前垃圾回收(翊文值 帧, 翊文值 n);
+翊文值 翊文_登记垃圾回收根(翊文值 槽);
+翊文值* 复制垃圾回收根(翊文值* 槽, 翊文值* 新堆始, 翊文值** 空闲, 翊文值* 新堆尾);
+
+// ---- strings --------------------------------------------------------------
+const char* 翊文值转字符串(翊文值 v);
+翊文值 复制字符串为翊文值(uint64_t n, const char* src);
+// A new heap string of the given bytes (any bytes, zero bytes included).
+翊文值 造串(const char* s, uint64_t 长);
+inline 翊文值 造串(const std::string& s) { return 造串(s.data(), s.size()); }
+
+// ---- exception handler and escape table -----------------------------------
+翊文值 翊文_获取当前异常处理器();
+翊文值 翊文_设置当前异常处理器(翊文值 h);
+翊文值 翊文_获取下个续延异常编号();
+翊文值 翊文_设置续延异常处理器(翊文值 n, 翊文值 帧);
+翊文值 翊文_获取续延异常处理器(翊文值 n);
+// An escape number whose call has returned (or was abandoned) may not be
+// resumed. These keep track of which numbers are still live.
+void 续延登记活跃(uint64_t n);
+void 续延结束(uint64_t n);
+void 续延重置();
+// Resumes the live frame of escape n with v (the frame's code step 2 returns
+// slot 3); ends the process when n is no longer live.
+跳转 续延逃逸(uint64_t n, 翊文值 v);
+跳转 全局异常处理器(翊文值* 帧);
+跳转 翊文程序退出续延(翊文值* 帧);
+
+// ---- reference cells and slot arrays --------------------------------------
+翊文值 翊文_新建引用(翊文值 v);
+翊文值 翊文_读取引用(翊文值 r);
+翊文值 翊文_写入引用(翊文值 v, 翊文值 r);
+翊文值 翊文_新建引用数组(翊文值 v, 翊文值 n);
+翊文值 翊文_读取引用数组(翊文值 a, 翊文值 i);
+翊文值 翊文_写入引用数组(翊文值 v, 翊文值 i, 翊文值 a);
+翊文值 翊文_新建未初始化引用数组(翊文值 n);
+翊文值 翊文_不安全转换(翊文值 v);
+
+// ---- start ----------------------------------------------------------------
+// Makes heap, global handler, random seed and stack (sizes in slots), and
+// resets the collector's roots and the escape table. With 报告栈 a stack size
+// other than the default is announced.
+void 翊文_初始化运行时(uint64_t 堆槽数, uint64_t 最大堆槽数, uint64_t 栈槽数, bool 调试, bool 报告栈);
+// How many modules of the start-up order the chain runs (89; tests stop
+// before the formatter command).
+extern int 翊文_启动模块上限;
+// Sets heap, handler, random seed and stack up from the environment, as main
+// does; returns the first frame.
+翊文值* 翊文_准备运行(int argc, char** argv);
+// Runs jumps until the exit continuation ends the loop.
+void 翊文_运行(跳转 j);
+跳转 翊文_程序入口(翊文值* 帧);
+int 翊文_主程序(int argc, char** argv);
