@@ -1,0 +1,338 @@
+// The runtime machine: value forms, collector, stack, escape table, endings.
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+
+#include "测试工具.h"
+
+namespace {
+
+翊文值 根甲, 根乙;
+
+// Collects with nothing on the stack but the roots.
+void 回收() { 翊文_函数调用前垃圾回收(栈指针值(翊文栈开始), 整数(0)); }
+
+void 登记测试根() {
+  根甲 = 根乙 = 空值;
+  翊文_登记垃圾回收根(静态对象值(&根甲));
+  翊文_登记垃圾回收根(静态对象值(&根乙));
+}
+
+class 回收器测试 : public 运行时测试 {
+ protected:
+  void SetUp() override {
+    测试::准备(1);
+    登记测试根();
+  }
+};
+
+TEST(值形式, 堆串的槽数与字节位置) {
+  测试::准备(1);
+  struct 例 { uint64_t 长; uint64_t 槽; };
+  for (例 e : {例{0, 2}, 例{15, 2}, 例{16, 3}, 例{31, 3}, 例{32, 4}}) {
+    翊文值* 前 = 翊文_当前分配指针;
+    std::string s(e.长, 'x');
+    翊文值 v = 造串(s);
+    EXPECT_EQ((uint64_t)(翊文_当前分配指针 - 前), e.槽) << e.长;
+    EXPECT_EQ(v.标签, ((e.长 + 1) << 16) | 0xA);
+    EXPECT_EQ(槽址(v)[0].标签, ((e.长 + 1) << 16) | 0xB);
+    EXPECT_EQ(槽址(v)[0].载荷, 0u);
+    EXPECT_EQ(翊文值转字符串(v), reinterpret_cast<const char*>(v.载荷 + 16));
+    EXPECT_EQ(翊文值转字符串(v)[e.长], 0);
+  }
+  const char* 静 = "静态";
+  EXPECT_EQ(翊文值转字符串(静态串(静)), 静);
+  EXPECT_EQ(整数(-1).标签, 0xFFFFFFFFFFFFFF02ull);
+  EXPECT_EQ(种类(整数(-1)), 2u);
+}
+
+TEST(值形式, 复制C字符串须含结尾零字节) {
+  测试::准备(1);
+  翊文值 v = 复制字符串为翊文值(4, "abc");
+  EXPECT_EQ(测试::文(v), "abc");
+  EXPECT_EXIT(复制字符串为翊文值(3, "abc"), ::testing::ExitedWithCode(1),
+              "复制 C 字符串时长度必须包含结尾零字节");
+  EXPECT_EXIT(复制字符串为翊文值(0, "abc"), ::testing::ExitedWithCode(1),
+              "复制 C 字符串时长度必须包含结尾零字节");
+}
+
+TEST_F(回收器测试, 共享与环在回收后保持) {
+  翊文值 串 = 造串("共享的串");
+  翊文值 组 = 造元组({串, 串, 整数(7)});
+  翊文值 格 = 翊文_新建引用(空值);
+  翊文值 环 = 造构造(3, {格, 组});
+  翊文_写入引用(环, 格);  // cell -> constructed -> cell
+  根甲 = 组;
+  根乙 = 格;
+  回收();
+  回收();
+  翊文值 新组 = 根甲;
+  EXPECT_NE(新组.载荷, 组.载荷);
+  EXPECT_EQ(元组项(新组, 0).载荷, 元组项(新组, 1).载荷);
+  EXPECT_EQ(测试::文(元组项(新组, 0)), "共享的串");
+  EXPECT_EQ(整数值(元组项(新组, 2)), 7);
+  翊文值 新环 = 翊文_读取引用(根乙);
+  EXPECT_EQ(构造号(新环), 3u);
+  EXPECT_EQ(字段(新环, 0).载荷, 根乙.载荷);
+  EXPECT_EQ(字段(新环, 1).载荷, 新组.载荷);
+}
+
+TEST_F(回收器测试, 只留下可达对象) {
+  回收();
+  ptrdiff_t 基线 = 翊文_当前分配指针 - 当前堆;
+  for (int i = 0; i < 100; ++i) 造元组({整数(i), 整数(i)});
+  根甲 = 造元组({整数(1), 整数(2), 整数(3)});
+  回收();
+  EXPECT_EQ(翊文_当前分配指针 - 当前堆, 基线 + 3);
+}
+
+TEST_F(回收器测试, 静态串空元组和无字段构造不被复制) {
+  static const char 字节[16] = "static bytes";
+  翊文值 静 = 静态串(字节);
+  翊文值 空组 = 元组值(nullptr, 0);
+  翊文值 空构 = 空构造(5);
+  根甲 = 造元组({静, 空组, 空构});
+  回收();
+  EXPECT_EQ(元组项(根甲, 0).载荷, (uint64_t)字节);
+  EXPECT_EQ(元组项(根甲, 0).标签, 静.标签);
+  EXPECT_EQ(元组项(根甲, 1).载荷, 0u);
+  EXPECT_EQ(元组项(根甲, 1).标签, 空组.标签);
+  EXPECT_EQ(元组项(根甲, 2).载荷, 0u);
+  EXPECT_EQ(元组项(根甲, 2).标签, 空构.标签);
+}
+
+TEST_F(回收器测试, 堆串字节从不被扫描) {
+  // Bytes that read as a tuple slot pointing into the heap.
+  翊文值 目标 = 造元组({整数(42)});
+  翊文值 伪[2] = {目标, 目标};
+  std::string 字节(reinterpret_cast<const char*>(伪), sizeof 伪);
+  根甲 = 造串(字节);
+  回收();
+  EXPECT_EQ(串长(根甲), sizeof 伪);
+  EXPECT_EQ(std::memcmp(串址(根甲), 字节.data(), sizeof 伪), 0);
+}
+
+TEST_F(回收器测试, 存活超过四成五则下次翻倍) {
+  回收();
+  const uint64_t 大小 = 当前堆结束 - 当前堆;
+  ASSERT_EQ(大小, 65536u);
+  ptrdiff_t 基线 = 翊文_当前分配指针 - 当前堆;
+  // 0.45 × 65536 = 29491.2: 29491 live slots keep the size, 29492 double it.
+  struct 例 { uint64_t 存活; bool 翻倍; };
+  for (例 e : {例{29491, false}, 例{29492, true}}) {
+    测试::准备(1);
+    登记测试根();
+    回收();
+    基线 = 翊文_当前分配指针 - 当前堆;
+    uint64_t n = e.存活 - 基线;
+    根甲 = 翊文_新建引用数组(整数(1), 整数((int64_t)n));
+    回收();
+    ASSERT_EQ((uint64_t)(翊文_当前分配指针 - 当前堆), e.存活);
+    EXPECT_EQ(应扩展堆, e.翻倍);
+    回收();
+    EXPECT_EQ((uint64_t)(当前堆结束 - 当前堆), e.翻倍 ? 2 * 大小 : 大小);
+  }
+}
+
+TEST_F(回收器测试, 翻倍不超过最大堆) {
+  测试::准备(1, 1, 1);
+  登记测试根();
+  根甲 = 翊文_新建引用数组(整数(1), 整数(40000));
+  回收();
+  EXPECT_TRUE(应扩展堆);
+  回收();
+  EXPECT_EQ(当前堆结束 - 当前堆, 65536);
+}
+
+TEST_F(回收器测试, 调试行) {
+  垃圾回收调试标记 = true;
+  uint64_t 次 = 垃圾回收次数;
+  ::testing::internal::CaptureStderr();
+  回收();
+  std::string 出 = ::testing::internal::GetCapturedStderr();
+  垃圾回收调试标记 = false;
+  std::string 首 = "第 " + std::to_string(次 + 1) + " 次垃圾回收，当前堆偏移 ";
+  EXPECT_EQ(出.rfind(首, 0), 0u) << 出;
+  EXPECT_NE(出.find("。垃圾回收完成："), std::string::npos) << 出;
+  EXPECT_NE(出.find("个存活槽位，原共 "), std::string::npos);
+  EXPECT_NE(出.find("个槽位（每槽十六字节）。新堆 "), std::string::npos);
+  EXPECT_NE(出.find("，大小 65536；旧堆 "), std::string::npos);
+  EXPECT_EQ(出.back(), '\n');
+  EXPECT_EQ(std::count(出.begin(), 出.end(), '\n'), 1);
+}
+
+TEST_F(回收器测试, 存活数据超过最大堆则结束) {
+  测试::准备(2);
+  登记测试根();
+  根甲 = 翊文_新建引用数组(整数(1), 整数(100000));
+  // The largest heap can only be below the live data if it is lowered later.
+  最大堆大小 = 65536;
+  EXPECT_EXIT(回收(), ::testing::ExitedWithCode(1),
+              "垃圾回收期间新堆空间不足：新堆大小 65536，.*\n"
+              "垃圾回收器未为新堆预留足够空间，或对象头标记不正确");
+}
+
+TEST_F(回收器测试, 分配越过堆尾则结束) {
+  EXPECT_EXIT(分配槽(70000), ::testing::ExitedWithCode(1),
+              "\\[运行时栈\\] 堆空间已经用尽，且当前尚不能执行垃圾回收。\n堆开始 .*\n堆大小 65536，.*\n"
+              "主堆空间已经用尽；请降低垃圾回收阈值，使回收更早发生");
+}
+
+TEST(回收根, 超过上限则结束) {
+  测试::准备(1);
+  static 翊文值 槽;
+  EXPECT_EXIT(
+      {
+        for (uint32_t i = 垃圾回收根数量; i <= 垃圾回收根上限; ++i) 翊文_登记垃圾回收根(静态对象值(&槽));
+      },
+      ::testing::ExitedWithCode(1), "垃圾回收根数量超过上限");
+}
+
+// ---- calls through the protocol --------------------------------------------
+
+// 倒数 n: tail-recursive count down to 0, returns the number of steps.
+跳转 倒数码(翊文值* 帧) {
+  编译帧 上{帧, 倒数码, 7};
+  if (上.序数() != 1) 上.未知序数();
+  翊文值 n = 上.参数();
+  if (整数值(n) == 0) return 上.返回(整数(0));
+  return 上.尾调用(上.闭包(), 整数(整数值(n) - 1));
+}
+
+// 建列 n: non-tail recursion that allocates, builds [n, n-1, ..., 1].
+跳转 建列码(翊文值* 帧) {
+  编译帧 上{帧, 建列码, 8};
+  switch (上.序数()) {
+    case 1:
+      上.入口();
+      if (整数值(上.参数()) == 0) return 上.返回(罄());
+      上.局(0) = 造串("每层一个串");
+      return 上.调用(上.闭包(), 整数(整数值(上.参数()) - 1), 2);
+    case 2: return 上.返回(造缀(上.参数(), 上.结果()));
+    default: 上.未知序数();
+  }
+}
+
+TEST(调用协议, 尾调用不增栈) {
+  测试::准备(1, 1);
+  int64_t n = 测试::压力() ? 20000 : 3000000;
+  EXPECT_EQ(整数值(测试::求值(测试::闭包(倒数码), {整数(n)})), 0);
+}
+
+TEST(调用协议, 非尾递归结果完整) {
+  测试::准备(4, 1);
+  int64_t n = 测试::压力() ? 300 : 20000;
+  auto 元素 = 测试::列元素(测试::求值(测试::闭包(建列码), {整数(n)}));
+  ASSERT_EQ((int64_t)元素.size(), n);
+  for (int64_t i = 0; i < n; ++i) EXPECT_EQ(整数值(元素[i]), n - i);
+}
+
+TEST(调用协议DeathTest, 栈溢出) {
+  测试::准备(4, 1);
+  EXPECT_EXIT(测试::应用(测试::闭包(建列码), {整数(10000000)}), ::testing::ExitedWithCode(1),
+              "翊文栈已溢出，请增大栈空间后重试");
+}
+
+TEST(调用协议DeathTest, 不认识的调用序数) {
+  测试::准备(1);
+  EXPECT_EXIT(
+      {
+        翊文值* f = 翊文栈开始 + 10;
+        f[4] = 整数(0);
+        倒数码(f);
+      },
+      ::testing::KilledBySignal(SIGABRT), "不认识的调用序数\n整数：0");
+}
+
+// 三元 a b c = a * 100 + b * 10 + c, curried, native.
+翊文值 三元体(const 翊文值* 参) {
+  return 整数(整数值(参[0]) * 100 + 整数值(参[1]) * 10 + 整数值(参[2]));
+}
+
+TEST(调用协议, 柯里化与依次调用) {
+  测试::准备(1);
+  static 翊文值 f;
+  f = 原生定义<3, 三元体>();
+  翊文_登记垃圾回收根(静态对象值(&f));
+  EXPECT_EQ(整数值(测试::求值(f, {整数(1), 整数(2), 整数(3)})), 123);
+  // A partial application can be applied more than once.
+  static 翊文值 偏;
+  偏 = 测试::求值(f, {整数(4)});
+  翊文_登记垃圾回收根(静态对象值(&偏));
+  EXPECT_EQ(整数值(测试::求值(偏, {整数(5), 整数(6)})), 456);
+  EXPECT_EQ(整数值(测试::求值(偏, {整数(7), 整数(8)})), 478);
+}
+
+// ---- escape table -----------------------------------------------------------
+
+TEST(续延异常表, 按十六三十二六十四增长) {
+  测试::准备(1);
+  uint64_t 已有 = 上个续延异常编号;
+  ASSERT_EQ(已有, 0u);
+  EXPECT_EQ(整数值(翊文_获取下个续延异常编号()), 1);
+  EXPECT_EQ(续延异常表大小, 16u);
+  for (int n = 2; n <= 15; ++n) 翊文_获取下个续延异常编号();
+  EXPECT_EQ(续延异常表大小, 16u);
+  EXPECT_EQ(整数值(翊文_获取下个续延异常编号()), 16);
+  EXPECT_EQ(续延异常表大小, 32u);
+  for (int n = 17; n <= 31; ++n) 翊文_获取下个续延异常编号();
+  EXPECT_EQ(续延异常表大小, 32u);
+  翊文_获取下个续延异常编号();
+  EXPECT_EQ(续延异常表大小, 64u);
+  翊文值 帧 = 栈指针值(翊文栈开始 + 7);
+  翊文_设置续延异常处理器(整数(3), 帧);
+  EXPECT_EQ(翊文_获取续延异常处理器(整数(3)).载荷, 帧.载荷);
+}
+
+// ---- printing -----------------------------------------------------------------
+
+TEST(打印, 调试渲染) {
+  测试::准备(1);
+  struct 例 { 翊文值 v; const char* 文; };
+  翊文值 列 = 测试::列({整数(1), 整数(2)});
+  for (例 e : {例{列, "<构造器(2)：元组(2): [整数：1, <构造器(2)：元组(2): [整数：2, <构造器(1)：元组(0): []>]>]>"},
+               例{{1, 0}, "（空值）"},
+               例{爻(true), "爻：阳"},
+               例{爻(false), "爻：阴"},
+               例{造串(""), "堆字节串（长度：0）"},
+               例{静态串("abc"), "静态字节串（长度：3）"},
+               例{小数(1.5), "小数：1.500000"},
+               例{整数(-3), "整数：-3"},
+               例{{0, 12}, "未知类型：12"}}) {
+    ::testing::internal::CaptureStderr();
+    翊文_打印通用值(造串("标签"), e.v);
+    EXPECT_EQ(::testing::internal::GetCapturedStderr(), std::string("[翊文通用值打印] 标签: ") + e.文 + "\n");
+  }
+  // Depth 11 and beyond shows "...".
+  翊文值 深 = 整数(0);
+  for (int i = 0; i < 12; ++i) 深 = 造元组({深});
+  ::testing::internal::CaptureStderr();
+  打印翊文值(深, 0);
+  std::string 出 = ::testing::internal::GetCapturedStderr();
+  std::string 期;
+  for (int i = 0; i < 11; ++i) 期 += "元组(1): [";
+  期 += "...";
+  for (int i = 0; i < 11; ++i) 期 += "]";
+  EXPECT_EQ(出, 期);
+}
+
+// ---- references ---------------------------------------------------------------
+
+TEST(引用服务, 越界与零长) {
+  测试::准备(1);
+  翊文值* 前 = 翊文_当前分配指针;
+  翊文值 空 = 翊文_新建引用数组(整数(1), 整数(0));
+  EXPECT_EQ(空.载荷, 0u);
+  EXPECT_EQ(翊文_新建未初始化引用数组(整数(0)).载荷, 0u);
+  EXPECT_EQ(翊文_当前分配指针, 前);
+  翊文值 a = 翊文_新建未初始化引用数组(整数(2));
+  EXPECT_EQ(种类(翊文_读取引用数组(a, 整数(1))), 0u);
+  EXPECT_EXIT(翊文_读取引用数组(a, 整数(2)), ::testing::ExitedWithCode(1), "引用数组下标越界");
+  EXPECT_EXIT(翊文_写入引用数组(空值, 整数(-1), a), ::testing::ExitedWithCode(1), "引用数组下标越界");
+  EXPECT_EXIT(翊文_新建引用数组(空值, 整数(-1)), ::testing::ExitedWithCode(1), "引用数组长度无效");
+  翊文值 x{0x1234, 0xFFFF0000000000F3ull};
+  EXPECT_EQ(翊文_不安全转换(x).载荷, x.载荷);
+  EXPECT_EQ(翊文_不安全转换(x).标签, x.标签);
+}
+
+}  // namespace
