@@ -1,35 +1,14 @@
 #include "测试工具.h"
 
+#include <fcntl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <cstdlib>
+#include <fstream>
+#include <sstream>
 
 namespace 测试 {
-namespace {
-翊文值 结果槽;
-bool 已抛出;
-
-// Handler for applications: records the raised value and stops the loop.
-跳转 记录异常码(翊文值* 帧) {
-  结果槽 = 帧[6];
-  已抛出 = true;
-  return {nullptr, 帧};
-}
-
-// Runs in the first frame: applies slot 5 to the arguments in locals.
-跳转 驱动码(翊文值* 帧) {
-  uint64_t m = 帧[6].载荷;
-  编译帧 上{帧, 驱动码, (uint32_t)(7 + m)};
-  switch (上.序数()) {
-    case 1:
-      if (m == 1) return 上.调用(上.闭包(), 上.局(0), 2);
-      if (m == 2) return 上.依次调用(上.闭包(), {上.局(0), 上.局(1)}, 2);
-      if (m == 3) return 上.依次调用(上.闭包(), {上.局(0), 上.局(1), 上.局(2)}, 2);
-      return 上.依次调用(上.闭包(), {上.局(0), 上.局(1), 上.局(2), 上.局(3)}, 2);
-    case 2: 结果槽 = 上.结果(); return {nullptr, 帧};
-    default: 上.未知序数();
-  }
-}
-}  // namespace
-
 bool 压力() {
   const char* s = std::getenv("QK_TEST_GC_STRESS");
   return s && s[0] == '1';
@@ -38,8 +17,6 @@ bool 压力() {
 void 准备(uint64_t 堆MB, uint64_t 栈单位, uint64_t 最大堆MB) {
   翊文_回收压力 = 压力();
   翊文_初始化运行时(堆MB * 65536, 最大堆MB * 65536, 栈单位 * 1048576, false, false);
-  结果槽 = 空值;
-  翊文_登记垃圾回收根(静态对象值(&结果槽));
   翊文值* f = 翊文栈开始;
   f[0] = 栈指针值(f);
   f[1] = 函数指针值(翊文程序退出续延);
@@ -52,25 +29,7 @@ void 准备(uint64_t 堆MB, uint64_t 栈单位, uint64_t 最大堆MB) {
 
 应用结果 应用(翊文值 f, std::initializer_list<翊文值> 参) {
   if (参.size() < 1 || 参.size() > 4) ADD_FAILURE() << "1 to 4 arguments";
-  翊文值 原处理器 = 当前异常处理器;
-  当前异常处理器 = 静态闭包<记录异常码>();
-  已抛出 = false;
-  翊文值* g = 翊文栈开始;
-  g[0] = 栈指针值(g);
-  g[1] = 函数指针值(翊文程序退出续延);
-  g[2] = 整数(1);
-  g[3] = 空值;
-  g[4] = 整数(1);
-  g[5] = f;
-  g[6] = 整数((int64_t)参.size());
-  int i = 7;
-  for (翊文值 a : 参) g[i++] = a;
-  翊文_栈指针 = g;
-  翊文_运行({驱动码, g});
-  // A raise may leave a try's previous handler installed; put the global back.
-  if (已抛出) 续延重置();
-  当前异常处理器 = 原处理器;
-  return {已抛出, 结果槽};
+  return 翊文_应用(f, 参);
 }
 
 翊文值 求值(翊文值 f, std::initializer_list<翊文值> 参) {
@@ -119,5 +78,47 @@ std::vector<翊文值> 列元素(翊文值 l) {
   }
   if (!是罄(l)) ADD_FAILURE() << "not a list";
   return v;
+}
+namespace {
+std::string 读出(const std::string& 路径) {
+  std::ifstream f(路径, std::ios::binary);
+  std::stringstream ss;
+  ss << f.rdbuf();
+  return ss.str();
+}
+}  // namespace
+
+程序结果 运行程序(const std::vector<std::string>& 参数, const std::vector<std::string>& 环境,
+                  const std::string& 目录) {
+  char 模板[] = "/tmp/qk测试输出XXXXXX";
+  std::string 临时 = mkdtemp(模板);
+  std::string 出 = 临时 + "/out", 错 = 临时 + "/err";
+  pid_t pid = fork();
+  if (pid == 0) {
+    int o = open(出.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    int e = open(错.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    dup2(o, 1);
+    dup2(e, 2);
+    if (!目录.empty() && chdir(目录.c_str()) != 0) _exit(127);
+    for (const char* 名 : {"QK_GC_INITIAL_HEAP_SIZE_MB", "QK_GC_MAX_HEAP_SIZE_MB",
+                           "QK_GC_INITIAL_STACK_SIZE_MB", "QK_GC_DEBUG_FLAG"})
+      unsetenv(名);
+    for (const std::string& kv : 环境) putenv(strdup(kv.c_str()));
+    std::vector<char*> argv;
+    std::string 程序 = QK_FORMAT_EXE;
+    argv.push_back(程序.data());
+    std::vector<std::string> 副本 = 参数;
+    for (std::string& a : 副本) argv.push_back(a.data());
+    argv.push_back(nullptr);
+    execv(程序.c_str(), argv.data());
+    _exit(127);
+  }
+  int st = 0;
+  waitpid(pid, &st, 0);
+  程序结果 r{WIFEXITED(st) ? WEXITSTATUS(st) : 128 + WTERMSIG(st), 读出(出), 读出(错)};
+  unlink(出.c_str());
+  unlink(错.c_str());
+  rmdir(临时.c_str());
+  return r;
 }
 }  // namespace 测试

@@ -13,11 +13,6 @@
 
 #include "编译码工具.h"
 
-struct 应用结果 {
-  bool 抛出;     // the application raised
-  翊文值 值;     // the result, or the raised value
-};
-
 namespace 测试 {
 // True when the stress switch is on for this run.
 bool 压力();
@@ -37,6 +32,16 @@ std::string 文(翊文值 串);
 翊文值 串(const std::string& s);
 翊文值 列(std::initializer_list<翊文值> 元);
 std::vector<翊文值> 列元素(翊文值 列);
+
+// Runs the built program with the arguments and extra environment settings
+// ("NAME=value"), in the folder given (empty: the current one).
+struct 程序结果 {
+  int 状态;          // exit status, or 128 + signal
+  std::string 标准输出;
+  std::string 标准错误;
+};
+程序结果 运行程序(const std::vector<std::string>& 参数, const std::vector<std::string>& 环境 = {},
+                  const std::string& 目录 = "");
 }  // namespace 测试
 
 // Sets the machine up for each test.

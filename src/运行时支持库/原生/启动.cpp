@@ -334,3 +334,58 @@ int 翊文_主程序(int argc, char** argv) {
   翊文_运行({翊文_程序入口, f});
   return 0;
 }
+
+namespace {
+翊文值 应用结果槽;
+bool 应用已抛出;
+
+// Handler for 翊文_应用: records the raised value and stops the loop.
+跳转 记录异常码(翊文值* 帧) {
+  应用结果槽 = 帧[6];
+  应用已抛出 = true;
+  return {nullptr, 帧};
+}
+
+// Runs in the first frame: applies slot 5 to the m arguments in locals.
+跳转 应用驱动码(翊文值* 帧) {
+  uint64_t m = 帧[6].载荷;
+  编译帧 上{帧, 应用驱动码, (uint32_t)(7 + m)};
+  switch (上.序数()) {
+    case 1:
+      if (m == 1) return 上.调用(上.闭包(), 上.局(0), 2);
+      if (m == 2) return 上.依次调用(上.闭包(), {上.局(0), 上.局(1)}, 2);
+      if (m == 3) return 上.依次调用(上.闭包(), {上.局(0), 上.局(1), 上.局(2)}, 2);
+      return 上.依次调用(上.闭包(), {上.局(0), 上.局(1), 上.局(2), 上.局(3)}, 2);
+    case 2: 应用结果槽 = 上.结果(); return {nullptr, 帧};
+    default: 上.未知序数();
+  }
+}
+}  // namespace
+
+应用结果 翊文_应用(翊文值 f, std::initializer_list<翊文值> 参) {
+  if (参.size() < 1 || 参.size() > 4) 报错并中止("翊文_应用只接受一至四个参数");
+  // The result slot is a root of the current set-up.
+  bool 已登记 = false;
+  for (uint32_t i = 0; i < 垃圾回收根数量; ++i) 已登记 |= 垃圾回收根[i] == &应用结果槽;
+  if (!已登记) 翊文_登记垃圾回收根(静态对象值(&应用结果槽));
+  翊文值 原处理器 = 当前异常处理器;
+  当前异常处理器 = 静态闭包<记录异常码>();
+  应用已抛出 = false;
+  翊文值* g = 翊文栈开始;
+  g[0] = 栈指针值(g);
+  g[1] = 函数指针值(翊文程序退出续延);
+  g[2] = 整数(1);
+  g[3] = 空值;
+  g[4] = 整数(1);
+  g[5] = f;
+  g[6] = 整数((int64_t)参.size());
+  int i = 7;
+  for (翊文值 a : 参) g[i++] = a;
+  翊文_栈指针 = g;
+  翊文_运行({应用驱动码, g});
+  // A raise abandons every escape above the first frame, and may leave a
+  // try's handler installed: put the caller's back.
+  if (应用已抛出) 续延重置();
+  当前异常处理器 = 原处理器;
+  return {应用已抛出, 应用结果槽};
+}

@@ -4,6 +4,7 @@
 #pragma once
 #include <cstddef>
 #include <cstdint>
+#include <initializer_list>
 #include <string>
 
 #include "值.h"
@@ -116,3 +117,12 @@ extern int 翊文_启动模块上限;
 void 翊文_运行(跳转 j);
 跳转 翊文_程序入口(翊文值* 帧);
 int 翊文_主程序(int argc, char** argv);
+
+// Applies f to 1-4 arguments in turn in the first frame of the stack, with a
+// handler that stops at a raise (for the test harness and the benchmark).
+// The value stays valid until the next call into compiled code.
+struct 应用结果 {
+  bool 抛出;  // the application raised
+  翊文值 值;  // the result, or the raised value
+};
+应用结果 翊文_应用(翊文值 f, std::initializer_list<翊文值> 参);

@@ -229,6 +229,9 @@ TEST(调用协议, 非尾递归结果完整) {
 
 TEST(调用协议DeathTest, 栈溢出) {
   测试::准备(4, 1);
+  // A low mark keeps the stressed run (a collection per call scans the whole
+  // stack) short.
+  翊文栈垃圾回收阈值 = 翊文栈开始 + 20000;
   EXPECT_EXIT(测试::应用(测试::闭包(建列码), {整数(10000000)}), ::testing::ExitedWithCode(1),
               "翊文栈已溢出，请增大栈空间后重试");
 }

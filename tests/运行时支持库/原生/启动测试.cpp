@@ -1,0 +1,77 @@
+// Program start: environment settings, their messages, profiling arguments.
+#include <cstdlib>
+
+#include "测试工具.h"
+
+namespace {
+
+TEST(程序启动, 环境设置与提示) {
+  struct 例 {
+    std::vector<std::string> 环境;
+    int 状态;
+    const char* 标准错误;
+  };
+  const 例 表[] = {
+      {{}, 0, ""},
+      {{"QK_GC_INITIAL_HEAP_SIZE_MB=256"}, 0, ""},
+      {{"QK_GC_INITIAL_HEAP_SIZE_MB=512"}, 0, "翊文初始堆已设为 512.00 MB\n"},
+      {{"QK_GC_INITIAL_HEAP_SIZE_MB=1024", "QK_GC_MAX_HEAP_SIZE_MB=100"}, 0,
+       "翊文初始堆已设为 1024.00 MB\n翊文最大堆已设为 100.00 MB\n"},
+      {{"QK_GC_INITIAL_STACK_SIZE_MB=1"}, 0, "翊文初始栈已设为 16 MB\n"},
+      {{"QK_GC_INITIAL_STACK_SIZE_MB=32"}, 0, ""},
+      {{"QK_GC_INITIAL_HEAP_SIZE_MB= +8"}, 0, "翊文初始堆已设为 8.00 MB\n"},
+      {{"QK_GC_INITIAL_HEAP_SIZE_MB=0"}, 1, "翊文初始堆已设为 0.00 MB\n无法初始化主堆\n"},
+      {{"QK_GC_INITIAL_HEAP_SIZE_MB=abc"}, 1, "翊文初始堆已设为 0.00 MB\n无法初始化主堆\n"},
+      {{"QK_GC_MAX_HEAP_SIZE_MB=-5"}, 1, "翊文最大堆已设为 0.00 MB\n无法初始化主堆\n"},
+      {{"QK_GC_INITIAL_STACK_SIZE_MB=0"}, 1, "翊文初始栈已设为 0 MB\n无法初始化主堆\n"},
+      {{"QK_GC_DEBUG_FLAG=1", "QK_DEBUG_FLAG=1"}, 0, ""},
+  };
+  for (const 例& e : 表) {
+    测试::程序结果 r = 测试::运行程序({}, e.环境);
+    std::string 名 = e.环境.empty() ? "(none)" : e.环境[0];
+    EXPECT_EQ(r.状态, e.状态) << 名;
+    EXPECT_EQ(r.标准错误, e.标准错误) << 名;
+  }
+}
+
+TEST(程序启动, 调试标记只认一) {
+  struct 例 { const char* 值; bool 开; };
+  for (例 e : {例{"1", true}, 例{"11", false}, 例{"01", false}, 例{"", false}}) {
+    setenv("QK_GC_DEBUG_FLAG", e.值, 1);
+    char 名[] = "prog";
+    char* argv[] = {名, nullptr};
+    翊文_准备运行(1, argv);
+    EXPECT_EQ(垃圾回收调试标记, e.开) << e.值;
+  }
+  unsetenv("QK_GC_DEBUG_FLAG");
+  // Defaults: 256 MiB heap, 32 GiB largest heap, 512 MiB stack.
+  EXPECT_EQ(当前堆结束 - 当前堆, 0x1000000);
+  EXPECT_EQ(最大堆大小, 0x80000000u);
+  EXPECT_EQ(翊文栈结束 - 翊文栈开始, 0x2000000);
+  EXPECT_EQ(翊文栈垃圾回收阈值 - 翊文栈开始, 0x2000000 * 8 / 10);
+  EXPECT_EQ(翊文_当前堆垃圾回收阈值 - 当前堆, (ptrdiff_t)(0x1000000 * 0.9));
+  测试::准备();
+}
+
+TEST(程序启动, 去掉性能分析参数) {
+  std::vector<std::string> 参 = {"prog", "@翊文:启用性能分析=1", "文件。翊", "@翊文:启用性能分析=10", "尾"};
+  std::vector<char*> argv;
+  for (auto& a : 参) argv.push_back(a.data());
+  argv.push_back(nullptr);
+  翊文_准备运行((int)参.size(), argv.data());
+  ASSERT_EQ(全局参数数量, 3);
+  EXPECT_STREQ(全局参数值[0], "prog");
+  EXPECT_STREQ(全局参数值[1], "文件。翊");
+  EXPECT_STREQ(全局参数值[2], "尾");
+  EXPECT_EQ(全局参数值[3], nullptr);
+  测试::准备();
+}
+
+// The chain runs the modules that exist, in order, and main returns 0.
+TEST(程序启动, 启动链跑完后返回零) {
+  测试::程序结果 r = 测试::运行程序({"@翊文:启用性能分析=1"});
+  EXPECT_EQ(r.状态, 0);
+  EXPECT_EQ(r.标准错误, "");
+}
+
+}  // namespace
