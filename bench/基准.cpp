@@ -1,0 +1,80 @@
+// Benchmark, run by hand: calls per second through the protocol and the
+// collector's copy rate.
+#include <chrono>
+#include <cstdio>
+
+#include "编译码工具.h"
+
+namespace {
+
+using 时钟 = std::chrono::steady_clock;
+double 秒(时钟::time_point a) { return std::chrono::duration<double>(时钟::now() - a).count(); }
+
+// 倒数 n: tail-recursive loop to 0.
+跳转 倒数码(翊文值* 帧) {
+  编译帧 上{帧, 倒数码, 7};
+  if (上.序数() != 1) 上.未知序数();
+  int64_t n = 整数值(上.参数());
+  if (n == 0) return 上.返回(整数(0));
+  return 上.尾调用(上.闭包(), 整数(n - 1));
+}
+
+// 和 n = n + 和 (n - 1): non-tail recursion.
+跳转 和码(翊文值* 帧) {
+  编译帧 上{帧, 和码, 7};
+  switch (上.序数()) {
+    case 1:
+      if (整数值(上.参数()) == 0) return 上.返回(整数(0));
+      return 上.调用(上.闭包(), 整数(整数值(上.参数()) - 1), 2);
+    case 2: return 上.返回(整数(整数值(上.参数()) + 整数值(上.结果())));
+    default: 上.未知序数();
+  }
+}
+
+翊文值 闭包(翊文代码 c) {
+  翊文值* p = 分配槽(1);
+  p[0] = 函数指针值(c);
+  return 元组值(p, 1);
+}
+
+翊文值 根;
+
+}  // namespace
+
+int main() {
+  翊文_初始化运行时(256 * 65536, 32768ull * 65536, 32 * 1048576, false, false);
+  翊文_登记垃圾回收根(静态对象值(&根));
+
+  {
+    const int64_t n = 100000000;
+    auto t = 时钟::now();
+    翊文_应用(闭包(倒数码), {整数(n)});
+    double s = 秒(t);
+    std::printf("tail calls:        %.1f M calls/s (%lld in %.2f s)\n", n / s / 1e6, (long long)n, s);
+  }
+  for (int64_t 深 : {1000, 1000000}) {
+    const int64_t 次 = 50000000 / 深;
+    auto t = 时钟::now();
+    int64_t r = 0;
+    for (int64_t i = 0; i < 次; ++i) r = 整数值(翊文_应用(闭包(和码), {整数(深)}).值);
+    double s = 秒(t);
+    std::printf("non-tail calls:    %.1f M calls+returns/s (depth %lld, sum %lld)\n", 深 * 次 / s / 1e6,
+                (long long)深, (long long)r);
+  }
+  {
+    // A live list of 2^20 cells, each with a small string: 4 slots a cell.
+    翊文值 l = 罄();
+    根 = l;
+    for (int i = 0; i < (1 << 20); ++i) {
+      根 = 造缀(造串("元素", 6), 根);
+    }
+    uint64_t 存活字节 = (uint64_t)(翊文_当前分配指针 - 当前堆) * 16;
+    const int 次 = 20;
+    auto t = 时钟::now();
+    for (int i = 0; i < 次; ++i) 翊文_函数调用前垃圾回收(栈指针值(翊文栈开始), 整数(0));
+    double s = 秒(t);
+    std::printf("collector copy:    %.0f MiB/s of live data (%.1f MiB live, %d collections)\n",
+                存活字节 * 次 / s / 1048576, 存活字节 / 1048576.0, 次);
+  }
+  return 0;
+}
