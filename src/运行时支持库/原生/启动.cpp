@@ -320,12 +320,17 @@ void 翊文_初始化运行时(uint64_t 堆槽数, uint64_t 最大堆槽数, uin
   if (栈无效) 栈 = 0;  // reported below, as a stack that cannot be made
   翊文_初始化运行时(堆, 最大, 栈, 调试 && std::strcmp(调试, "1") == 0, true);
 
+  return 翊文_建首帧();
+}
+
+翊文值* 翊文_建首帧() {
   翊文值* f = 翊文栈开始;
   f[0] = 栈指针值(f);
   f[1] = 函数指针值(翊文程序退出续延);
   f[2] = 整数(1);
   f[3] = 空值;
   f[4] = 整数(1);
+  翊文_栈指针 = f;
   return f;
 }
 
@@ -371,17 +376,11 @@ bool 应用已抛出;
   翊文值 原处理器 = 当前异常处理器;
   当前异常处理器 = 静态闭包<记录异常码>();
   应用已抛出 = false;
-  翊文值* g = 翊文栈开始;
-  g[0] = 栈指针值(g);
-  g[1] = 函数指针值(翊文程序退出续延);
-  g[2] = 整数(1);
-  g[3] = 空值;
-  g[4] = 整数(1);
+  翊文值* g = 翊文_建首帧();
   g[5] = f;
   g[6] = 整数((int64_t)参.size());
   int i = 7;
   for (翊文值 a : 参) g[i++] = a;
-  翊文_栈指针 = g;
   翊文_运行({应用驱动码, g});
   // A raise abandons every escape above the first frame, and may leave a
   // try's handler installed: put the caller's back.

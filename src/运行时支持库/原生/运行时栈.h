@@ -113,6 +113,8 @@ extern int 翊文_启动模块上限;
 // Sets heap, handler, random seed and stack up from the environment, as main
 // does; returns the first frame.
 翊文值* 翊文_准备运行(int argc, char** argv);
+// The first frame at the stack's start: its continuation ends the program.
+翊文值* 翊文_建首帧();
 // Runs jumps until the exit continuation ends the loop.
 void 翊文_运行(跳转 j);
 跳转 翊文_程序入口(翊文值* 帧);
