@@ -91,6 +91,14 @@ std::string 数(翊文值 v) { return std::to_string(整数值(v)); }
   return 上.返回(爻(true));
 }
 
+// Odd numbers, written to standard output as tested.
+跳转 写奇码(翊文值* 帧) {
+  编译帧 上{帧, 写奇码, 7};
+  if (上.序数() != 1) 上.未知序数();
+  std::fprintf(stdout, "滤%lld\n", (long long)整数值(上.参数()));
+  return 上.返回(爻((整数值(上.参数()) & 1) != 0));
+}
+
 // Unrecorded helpers for long lists.
 跳转 恒等码(翊文值* 帧) {
   编译帧 上{帧, 恒等码, 7};
@@ -323,6 +331,19 @@ TEST_F(多态列测试, 所给函数的调用次序与次数) {
       {"打表 0", &多::打表, [] { return std::vector<翊文值>{整数(0), 生()}; }, 整列{}, 无},
       {"打表 负数", &多::打表, [] { return std::vector<翊文值>{整数(-1), 生()}; }, 整列{}, 无},
   });
+}
+
+TEST_F(多态列测试, 滤debug在过滤之后写一行) {
+  struct 滤例 { 整列 入, 出; std::string 文; };
+  for (const 滤例& e : {滤例{{1, 2, 3}, {1, 3}, "滤1\n滤2\n滤3\n过滤完成，结果是\n"},
+                        滤例{{}, {}, "过滤完成，结果是\n"}}) {
+    ::testing::internal::CaptureStdout();
+    应用结果 r = 测试::应用(多::滤debug, {静态闭包<写奇码>(), 造整列(e.入)});
+    std::fflush(stdout);
+    EXPECT_EQ(::testing::internal::GetCapturedStdout(), e.文);
+    ASSERT_FALSE(r.抛出);
+    EXPECT_EQ(读整列(r.值), e.出);
+  }
 }
 
 TEST_F(多态列测试, 折叠以缀为组合) {
