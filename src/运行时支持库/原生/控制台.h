@@ -1,0 +1,22 @@
+// Standard streams and the controlling terminal: writing, reading lines and
+// keys, the terminal tests and raw mode.
+#pragma once
+#include <termios.h>
+
+#include "值.h"
+
+翊文值 翊文_打印字符串(翊文值 s);
+翊文值 翊文_打印行(翊文值 s);
+翊文值 翊文_标准错误打印行(翊文值 s);
+// (爻 got a line, the line without its ending).
+翊文值 翊文_尝试读取标准输入行();
+翊文值 翊文_标准输入是终端();
+翊文值 翊文_标准输出是终端();
+// 爻: raw mode is on afterwards.
+翊文值 翊文_进入终端原始输入模式();
+翊文值 翊文_退出终端原始输入模式();
+// (爻 got a key, the key's 1 to 16 bytes).
+翊文值 翊文_读取终端按键();
+
+extern bool 已进入原始输入模式;
+extern struct termios 原终端设置;

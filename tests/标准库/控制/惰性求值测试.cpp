@@ -1,0 +1,30 @@
+// Forcing a thunk runs it every time.
+#include "标准库/控制/惰性求值.h"
+
+#include "测试工具.h"
+
+namespace 惰 = 标准库::控制::惰性求值;
+
+namespace {
+
+翊文值 计格;  // a reference cell holding a count
+
+// Thunk: increments the count, returns it.
+跳转 增码(翊文值* 帧) {
+  编译帧 上{帧, 增码, 7};
+  if (上.序数() != 1) 上.未知序数();
+  EXPECT_EQ(种类(上.参数()), 种_空值);
+  翊文值 n = 整数(整数值(翊文_读取引用(计格)) + 1);
+  翊文_写入引用(n, 计格);
+  return 上.返回(n);
+}
+
+TEST_F(运行时测试, 行每次都运行其体) {
+  计格 = 翊文_新建引用(整数(0));
+  翊文_登记垃圾回收根(静态对象值(&计格));
+  EXPECT_EQ(整数值(测试::求值(惰::行, {静态闭包<增码>()})), 1);
+  EXPECT_EQ(整数值(测试::求值(惰::行, {静态闭包<增码>()})), 2);
+  EXPECT_EQ(整数值(翊文_读取引用(计格)), 2);
+}
+
+}  // namespace

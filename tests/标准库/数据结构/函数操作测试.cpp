@@ -1,0 +1,58 @@
+// Currying and uncurrying: what is called, when, and with what.
+#include "标准库/数据结构/函数操作.h"
+
+#include "测试工具.h"
+
+namespace 函 = 标准库::数据结构::函数操作;
+
+namespace {
+
+std::vector<std::string> 记录;
+
+// (a, b) ↦ b, recorded.
+跳转 取二码(翊文值* 帧) {
+  编译帧 上{帧, 取二码, 7};
+  if (上.序数() != 1) 上.未知序数();
+  记录.push_back("取二");
+  return 上.返回(元组项(上.参数(), 1));
+}
+
+// a ↦ b ↦ a + b, each stage recorded.
+跳转 加二码(翊文值* 帧) {
+  编译帧 上{帧, 加二码, 7};
+  if (上.序数() != 1) 上.未知序数();
+  记录.push_back("二" + std::to_string(整数值(上.参数())));
+  return 上.返回(整数(整数值(上.捕获(0)) + 整数值(上.参数())));
+}
+跳转 加一码(翊文值* 帧) {
+  编译帧 上{帧, 加一码, 7};
+  if (上.序数() != 1) 上.未知序数();
+  记录.push_back("一" + std::to_string(整数值(上.参数())));
+  return 上.返回(造元组({函数指针值(加二码), 上.参数()}));
+}
+
+class 函数操作测试 : public 运行时测试 {
+ protected:
+  void SetUp() override {
+    测试::准备();
+    记录.clear();
+  }
+};
+
+TEST_F(函数操作测试, 柯里化在收齐两个参数后才调用) {
+  static 翊文值 半;
+  半 = 测试::求值(函::柯里化, {静态闭包<取二码>(), 整数(1)});
+  翊文_登记垃圾回收根(静态对象值(&半));
+  EXPECT_TRUE(记录.empty());
+  EXPECT_EQ(整数值(测试::求值(半, {整数(2)})), 2);
+  EXPECT_EQ(整数值(测试::求值(半, {整数(3)})), 3);
+  EXPECT_EQ(记录, (std::vector<std::string>{"取二", "取二"}));
+}
+
+TEST_F(函数操作测试, 逆柯里化先第一元后第二元) {
+  翊文值 r = 测试::求值(函::逆柯里化, {静态闭包<加一码>(), 造元组({整数(3), 整数(4)})});
+  EXPECT_EQ(整数值(r), 7);
+  EXPECT_EQ(记录, (std::vector<std::string>{"一3", "二4"}));
+}
+
+}  // namespace
