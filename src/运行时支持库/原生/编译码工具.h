@@ -161,6 +161,12 @@ struct 编译帧 {
 
 #define 匹配失败文本(文本) ("模式匹配错误，缺少分支：" 文本)
 
+// The same from inside a native body: dump v, then raise the text.
+[[noreturn]] inline void 原生匹配失败(翊文值 v, const char* 文本) {
+  翊文_打印通用值(静态串("模式匹配失败式"), v);
+  throw 翊文事故{文本};
+}
+
 // ---- definitions ------------------------------------------------------------
 // A closure of one slot in static memory: the collector never moves it.
 template <翊文代码 码>
