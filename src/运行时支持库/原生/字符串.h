@@ -7,3 +7,25 @@
 // The bytes of a string for reading; a null payload with bytes to read ends
 // the program, an empty one reads as "".
 const char* 串字节址(翊文值 s);
+
+翊文值 翊文_字符串相等(翊文值 a, 翊文值 b);
+翊文值 翊文_字符串拼接(翊文值 a, 翊文值 b);
+翊文值 翊文_是子字符串(翊文值 部分, 翊文值 整体);
+翊文值 翊文_字符串字节长度(翊文值 s);
+翊文值 翊文_字符串字节数组长度(翊文值 s);
+翊文值 翊文_字符串获取字节数组(翊文值 s);
+翊文值 翊文_字符转整数(翊文值 s, 翊文值 i);
+翊文值 翊文_字节转字符串(翊文值 n);
+翊文值 翊文_子字符串从字节序数开始(翊文值 s, 翊文值 i);
+翊文值 翊文_字符串匹配(翊文值 s, 翊文值 i, 翊文值 模式);
+翊文值 翊文_字符串获取字节序数当前字符(翊文值 s, 翊文值 i);
+// (decoded string, bytes consumed with both quotes).
+翊文值 翊文_字符串获取JSON字符串(翊文值 s, 翊文值 i);
+// Runtime array of the pieces: each lead byte with the continuation bytes
+// after it; a leading run of continuation bytes is a piece of its own.
+翊文值 翊文_获取通字符(翊文值 s);
+翊文值 翊文_通字符拼接(翊文值 数组);
+翊文值 翊文_字符串按字节在前(翊文值 a, 翊文值 b);
+
+// The number of lead bytes (anything but 0x80-0xBF) among n bytes.
+uint64_t 首字节数(const unsigned char* p, uint64_t n);

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "数值.h"
 #include "标准输入替换.h"
 #include "测试工具.h"
 
@@ -161,7 +162,7 @@ struct 伪终端 {
   }
 };
 
-enum class 离开 { 退出服务, 正常退出, 致命结束 };
+enum class 离开 { 退出服务, 正常退出, 退出进程, 致命结束 };
 
 // Runs in a child on the terminal: enters raw mode, checks it, leaves by 路.
 // Exit status 0 or 1 by the way out; 10 and up name a failed check.
@@ -191,13 +192,14 @@ enum class 离开 { 退出服务, 正常退出, 致命结束 };
       if (!爻真(翊文_进入终端原始输入模式())) _exit(20);
       std::exit(0);
     case 离开::正常退出: std::exit(0);
+    case 离开::退出进程: 翊文_退出进程(整数(0));
     case 离开::致命结束: 报错并中止("结束");
   }
   _exit(21);
 }
 
 TEST(控制台原始模式, 每条退出路径都恢复终端) {
-  for (离开 路 : {离开::退出服务, 离开::正常退出, 离开::致命结束}) {
+  for (离开 路 : {离开::退出服务, 离开::正常退出, 离开::退出进程, 离开::致命结束}) {
     伪终端 终;
     ASSERT_GE(终.从, 0) << "no pseudo-terminal";
     ASSERT_TRUE(终.原.c_lflag & ICANON);
