@@ -10,37 +10,11 @@
 
 #include "编译码工具.h"
 
-const char* 串字节址(翊文值 s) {
-  if (s.载荷 == 0) {
-    if (串长(s) != 0) 报错并中止("复制字节串时收到空指针");
-    return "";
-  }
-  return 串址(s);
-}
-
 namespace {
 constexpr uint64_t 长度上限 = 0xFFFFFFFFull;  // no string reaches this many bytes
 
 inline bool 是续字节(unsigned char c) { return (c & 0xC0) == 0x80; }
 
-// A heap string of 长 bytes whose bytes the caller writes.
-inline char* 新串(uint64_t 长, 翊文值* 值) {
-  if (长 >= 长度上限) 报错并中止("字节串长度超过运行时上限");
-  uint64_t n = 长 + 1;
-  翊文值* p = 分配槽(串槽数(长));
-  p[0] = {0, (n << 16) | 种_字节串头};
-  char* 字节 = reinterpret_cast<char*>(p + 1);
-  字节[长] = 0;
-  *值 = {reinterpret_cast<uint64_t>(p), (n << 16) | 种_堆字节串};
-  return 字节;
-}
-
-inline 翊文值 复制串(const char* s, uint64_t 长) {
-  翊文值 v;
-  char* d = 新串(长, &v);
-  if (长) std::memcpy(d, s, 长);
-  return v;
-}
 }  // namespace
 
 uint64_t 首字节数(const unsigned char* p, uint64_t n) {
@@ -84,7 +58,7 @@ uint64_t 首字节数(const unsigned char* p, uint64_t n) {
   const char* pa = 串字节址(a);
   const char* pb = 串字节址(b);
   翊文值 v;
-  char* d = 新串(和, &v);
+  char* d = 新建串(和, &v);
   if (la) std::memcpy(d, pa, la);
   if (lb) std::memcpy(d + la, pb, lb);
   return v;
@@ -111,14 +85,14 @@ uint64_t 首字节数(const unsigned char* p, uint64_t n) {
   uint64_t b = n.载荷;
   if (b == 0 || b >= 256) 报错并中止("字节转字符串只接受一至二百五十五之间的整数");
   char c = (char)b;
-  return 复制串(&c, 1);
+  return 造串(&c, 1);
 }
 
 翊文值 翊文_子字符串从字节序数开始(翊文值 s, 翊文值 i) {
   int64_t k = 整数值(i);
   uint64_t n = 串长(s);
   if (k < 0 || (uint64_t)k > n) 报错并中止("取子字符串：序数越界");
-  return 复制串(串字节址(s) + k, n - (uint64_t)k);
+  return 造串(串字节址(s) + k, n - (uint64_t)k);
 }
 
 翊文值 翊文_字符串匹配(翊文值 s, 翊文值 i, 翊文值 模式) {
@@ -136,7 +110,7 @@ uint64_t 首字节数(const unsigned char* p, uint64_t n) {
   const unsigned char* p = reinterpret_cast<const unsigned char*>(串字节址(s));
   uint64_t e = (uint64_t)k + 1;
   while (e < n && 是续字节(p[e])) ++e;
-  return 复制串(reinterpret_cast<const char*>(p) + k, e - (uint64_t)k);
+  return 造串(reinterpret_cast<const char*>(p) + k, e - (uint64_t)k);
 }
 
 翊文值 翊文_字符串获取JSON字符串(翊文值 s, 翊文值 i) {
@@ -168,7 +142,7 @@ uint64_t 首字节数(const unsigned char* p, uint64_t n) {
     }
   }
   翊文值 v;
-  char* d = 新串(长, &v);
+  char* d = 新建串(长, &v);
   for (j = (uint64_t)k + 1; j < 闭; ++j) {
     char c = p[j];
     if (c == '\\') {
@@ -195,17 +169,17 @@ uint64_t 首字节数(const unsigned char* p, uint64_t n) {
   uint64_t 始 = 0, k = 0;
   for (uint64_t i = 1; i < n; ++i) {
     if (是续字节(p[i])) continue;
-    组[k++] = 复制串(reinterpret_cast<const char*>(p) + 始, i - 始);
+    组[k++] = 造串(reinterpret_cast<const char*>(p) + 始, i - 始);
     始 = i;
   }
-  组[k++] = 复制串(reinterpret_cast<const char*>(p) + 始, n - 始);
+  组[k++] = 造串(reinterpret_cast<const char*>(p) + 始, n - 始);
   return 运行时数组(元组值(组, 片数), 片数);
 }
 
 翊文值 翊文_通字符拼接(翊文值 数组) {
   翊文值 组 = 元组项(数组, 0);
   uint64_t m = (uint64_t)整数值(元组项(数组, 1));
-  if (m == 0) return 复制串("", 0);
+  if (m == 0) return 造串("", 0);
   const 翊文值* 片 = 槽址(组);
   uint64_t 和 = 0;
   for (uint64_t i = 0; i < m; ++i) {
@@ -214,7 +188,7 @@ uint64_t 首字节数(const unsigned char* p, uint64_t n) {
   }
   if (和 == 长度上限) 报错并中止("字节串长度超过运行时上限");
   翊文值 v;
-  char* d = 新串(和, &v);
+  char* d = 新建串(和, &v);
   for (uint64_t i = 0; i < m; ++i) {
     uint64_t l = 串长(片[i]);
     if (l) std::memcpy(d, 串字节址(片[i]), l);

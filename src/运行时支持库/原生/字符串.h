@@ -4,10 +4,6 @@
 #pragma once
 #include "值.h"
 
-// The bytes of a string for reading; a null payload with bytes to read ends
-// the program, an empty one reads as "".
-const char* 串字节址(翊文值 s);
-
 翊文值 翊文_字符串相等(翊文值 a, 翊文值 b);
 翊文值 翊文_字符串拼接(翊文值 a, 翊文值 b);
 翊文值 翊文_是子字符串(翊文值 部分, 翊文值 整体);

@@ -31,12 +31,11 @@
   uint64_t L = la + lb;  // each at most 0xFFFFFFFE: no wrap
   if (L > 0xFFFFFFFFull) 报错并中止("拼接字节串：结果长度超过运行时上限");
   if (L == 0xFFFFFFFFull) 报错并中止("字节串长度超过运行时上限");
-  if ((la && a.载荷 == 0) || (lb && b.载荷 == 0)) 报错并中止("复制字节串时收到空指针");
-  翊文值* p = 分配槽(串槽数(L));
-  p[0] = {0, ((L + 1) << 16) | 种_字节串头};
-  char* 字节 = reinterpret_cast<char*>(p + 1);
-  if (la) std::memcpy(字节, 串址(a), la);
-  if (lb) std::memcpy(字节 + la, 串址(b), lb);
-  字节[L] = 0;
-  return {reinterpret_cast<uint64_t>(p), ((L + 1) << 16) | 种_堆字节串};
+  const char* pa = 串字节址(a);
+  const char* pb = 串字节址(b);
+  翊文值 v;
+  char* 字节 = 新建串(L, &v);
+  if (la) std::memcpy(字节, pa, la);
+  if (lb) std::memcpy(字节 + la, pb, lb);
+  return v;
 }

@@ -241,15 +241,30 @@ const char* 翊文值转字符串(翊文值 v) { return 串址(v); }
   return 造串(src, n - 1);
 }
 
-翊文值 造串(const char* s, uint64_t 长) {
+char* 新建串(uint64_t 长, 翊文值* 值) {
   if (长 >= 0xFFFFFFFFull) 报错并中止("字节串长度超过运行时上限");
   uint64_t n = 长 + 1;
   翊文值* p = 分配槽(串槽数(长));
   p[0] = {0, (n << 16) | 种_字节串头};
   char* 字节 = reinterpret_cast<char*>(p + 1);
-  if (长) std::memcpy(字节, s, 长);
   字节[长] = 0;
-  return {reinterpret_cast<uint64_t>(p), (n << 16) | 种_堆字节串};
+  *值 = {reinterpret_cast<uint64_t>(p), (n << 16) | 种_堆字节串};
+  return 字节;
+}
+
+翊文值 造串(const char* s, uint64_t 长) {
+  翊文值 v;
+  char* 字节 = 新建串(长, &v);
+  if (长) std::memcpy(字节, s, 长);
+  return v;
+}
+
+const char* 串字节址(翊文值 s) {
+  if (s.载荷 == 0) {
+    if (串长(s) != 0) 报错并中止("复制字节串时收到空指针");
+    return "";
+  }
+  return 串址(s);
 }
 
 // ---- exception handler and escape table -----------------------------------

@@ -73,6 +73,12 @@ const char* 翊文值转字符串(翊文值 v);
 翊文值 复制字符串为翊文值(uint64_t n, const char* src);
 // A new heap string of the given bytes (any bytes, zero bytes included).
 翊文值 造串(const char* s, uint64_t 长);
+// A new heap string of 长 bytes that the caller writes (the zero byte after
+// them is written); its value goes to *值.
+char* 新建串(uint64_t 长, 翊文值* 值);
+// The bytes of a string for reading; a null payload with bytes to read ends
+// the program, an empty one reads as "".
+const char* 串字节址(翊文值 s);
 inline 翊文值 造串(const std::string& s) { return 造串(s.data(), s.size()); }
 
 // ---- exception handler and escape table -----------------------------------
