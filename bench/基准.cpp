@@ -3,6 +3,9 @@
 #include <chrono>
 #include <cstdio>
 
+#include "字符串.h"
+#include "标准库/数据结构/多态列.h"
+#include "标准库/数据结构/整数操作.h"
 #include "编译码工具.h"
 
 namespace {
@@ -39,11 +42,16 @@ double 秒(时钟::time_point a) { return std::chrono::duration<double>(时钟::
 
 翊文值 根;
 
+// 加一 x = x + 1.
+翊文值 加一体(const 翊文值* 参) { return 整数(整数值(参[0]) + 1); }
+
 }  // namespace
 
 int main() {
   翊文_初始化运行时(256 * 65536, 32768ull * 65536, 32 * 1048576, false, false);
   翊文_登记垃圾回收根(静态对象值(&根));
+  翊文_启动模块上限 = 88;
+  翊文_运行({翊文_程序入口, 翊文_建首帧()});
 
   {
     const int64_t n = 100000000;
@@ -75,6 +83,44 @@ int main() {
     double s = 秒(t);
     std::printf("collector copy:    %.0f MiB/s of live data (%.1f MiB live, %d collections)\n",
                 存活字节 * 次 / s / 1048576, 存活字节 / 1048576.0, 次);
+  }
+  {
+    namespace 列 = 标准库::数据结构::多态列;
+    const int64_t n = 1000000;
+    翊文值 l = 罄();
+    for (int64_t i = n; i > 0; --i) l = 造缀(整数(i), l);
+    根 = l;
+    static 翊文值 加一;
+    加一 = 原生定义<1, 加一体>();
+    const int 次 = 10;
+    auto t = 时钟::now();
+    for (int i = 0; i < 次; ++i) 翊文_应用(列::态射, {根, 加一});
+    double s = 秒(t);
+    std::printf("态射 (+1):         %.1f M elements/s over %lld integers\n", n * 次 / s / 1e6, (long long)n);
+    t = 时钟::now();
+    int64_t 和 = 0;
+    for (int i = 0; i < 次; ++i)
+      和 = 整数值(翊文_应用(列::从左折叠, {标准库::数据结构::整数操作::加, 整数(0), 根}).值);
+    s = 秒(t);
+    std::printf("从左折叠 (加):     %.1f M elements/s over %lld integers (sum %lld)\n", n * 次 / s / 1e6,
+                (long long)n, (long long)和);
+  }
+  {
+    // 1 MiB of mixed text: ASCII and three-byte characters.
+    std::string 文;
+    while (文.size() < (1u << 20)) 文 += "abc翊文字符串def，";
+    文.resize(1u << 20);
+    根 = 造串(文);
+    const int 次 = 50;
+    double s = 0;
+    uint64_t 件 = 0;
+    for (int i = 0; i < 次; ++i) {
+      auto t = 时钟::now();
+      件 = 整数值(元组项(翊文_获取通字符(根), 1));
+      s += 秒(t);
+      翊文_函数调用前垃圾回收(栈指针值(翊文栈开始), 整数(0));
+    }
+    std::printf("翊文_获取通字符:   %.0f MiB/s on 1 MiB (%llu pieces)\n", 次 / s, (unsigned long long)件);
   }
   return 0;
 }
