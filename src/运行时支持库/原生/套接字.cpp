@@ -185,15 +185,11 @@ int64_t 轮询就绪位(short 事件) {
   socklen_t 长 = sizeof 待决;
   if (getsockopt(fd, SOL_SOCKET, SO_ERROR, &待决, &长) < 0) return 结果(-errno, 套接字);
   if (待决 == EINPROGRESS || 待决 == EALREADY) return 结果(1, 套接字);
-  if (待决 != 0) return 结果(-待决, 套接字);
-  // No pending error is also what a handshake still under way shows here;
-  // only a peer address proves the connection is up.
-  sockaddr_storage 对端;
-  socklen_t 对端长 = sizeof 对端;
-  if (getpeername(fd, reinterpret_cast<sockaddr*>(&对端), &对端长) < 0) {
-    return 结果(errno == ENOTCONN ? 1 : -errno, 套接字);
-  }
-  return 结果(0, 套接字);
+  // Called once the socket is writable, the pending error alone tells how
+  // the connect ended. It is reported once: a socket whose error was already
+  // taken must not read as still connecting, or a caller waiting for it to
+  // turn writable would spin for ever.
+  return 结果(-待决, 套接字);
 }
 
 翊文值 翊文_传输控制协议_接受(翊文值 套接字) {

@@ -264,33 +264,14 @@ TEST_F(套接字测试, 连接无人监听的端口为负状态) {
     翊文值 f = 翊文_传输控制协议_完成连接(整数(fd));
     应为结果(f, -ECONNREFUSED);
     EXPECT_EQ(整(f), fd);
+    // The error is reported once. Asked again, the socket (still writable)
+    // must not read as connecting, or a caller would wait on it for ever.
+    EXPECT_NE(等到(fd, 2) & 2, 0);
+    应为结果(翊文_传输控制协议_完成连接(整数(fd)), 0);
   } else {
     EXPECT_EQ(s, -ECONNREFUSED);
     EXPECT_EQ(整(c), -1);
   }
-}
-
-TEST_F(套接字测试, 握手未完成时完成连接报未就绪) {
-  // Backlog 0 holds one connection; with it queued the next handshake
-  // cannot finish, so that socket stays in progress.
-  翊文值 l = 翊文_传输控制协议_监听(静态串("127.0.0.1"), 整数(0), 整数(0));
-  ASSERT_EQ(状(l), 0);
-  int 满 = 记((int)整(l));
-  int64_t 满口 = 整(翊文_传输控制协议_获取本地端口(整数(满)));
-  翊文值 a = 翊文_传输控制协议_开始连接(静态串("127.0.0.1"), 整数(满口));
-  记((int)整(a));
-  if (状(a) == 1) {
-    等到((int)整(a), 2);
-    EXPECT_EQ(状(翊文_传输控制协议_完成连接(值(a))), 0);
-  }
-  等到(满, 1);
-  翊文值 b = 翊文_传输控制协议_开始连接(静态串("127.0.0.1"), 整数(满口));
-  ASSERT_EQ(状(b), 1);
-  int 悬 = 记((int)整(b));
-  EXPECT_EQ(整(翊文_传输控制协议_等待(整数(悬), 整数(2), 整数(0))), 0);
-  翊文值 f = 翊文_传输控制协议_完成连接(整数(悬));
-  应为结果(f, 1);
-  EXPECT_EQ(整(f), 悬);
 }
 
 TEST_F(套接字测试, 单套接字等待) {
