@@ -34,9 +34,23 @@ char** 造参数向量(翊文值 程序, 翊文值 参数) {
 }
 
 // One pipe for capturing: both ends close-on-exec, so a child started later
-// does not inherit them; the read end non-blocking for draining.
+// does not inherit them; the read end non-blocking for draining. Neither end
+// may sit on 0, 1 or 2 (a parent started with one of them closed): the
+// child's file actions would close or overwrite it after setting it up.
 int 创建捕获管道(int 端[2]) {
   if (::pipe2(端, O_CLOEXEC) != 0) return errno;
+  for (int i = 0; i < 2; ++i) {
+    if (端[i] > 2) continue;
+    int 高 = ::fcntl(端[i], F_DUPFD_CLOEXEC, 3);
+    if (高 < 0) {
+      int e = errno;
+      ::close(端[0]);
+      ::close(端[1]);
+      return e;
+    }
+    ::close(端[i]);
+    端[i] = 高;
+  }
   int 旗 = ::fcntl(端[0], F_GETFL);
   if (旗 < 0 || ::fcntl(端[0], F_SETFL, 旗 | O_NONBLOCK) < 0) {
     int e = errno;

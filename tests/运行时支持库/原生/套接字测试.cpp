@@ -10,6 +10,7 @@
 #include <cerrno>
 #include <csignal>
 #include <cstring>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -125,11 +126,19 @@ TEST_F(套接字测试, 监听端口零由系统选口且无连接时接受未�
   }
 }
 
-TEST_F(套接字测试, 监听已占用端口报系统错误) {
+int 打开的描述符数() {
+  int n = 0;
+  for (auto& e : std::filesystem::directory_iterator("/proc/self/fd")) n += e.path().filename() != ".";
+  return n;
+}
+
+TEST_F(套接字测试, 监听已占用端口报系统错误且不留套接字) {
+  int 前 = 打开的描述符数();
   // Another listener holds the port (address reuse does not lift that).
   翊文值 r = 翊文_传输控制协议_监听(静态串("127.0.0.1"), 整数(口), 整数(1));
   应为结果(r, -EADDRINUSE);
   EXPECT_EQ(整(r), -1);
+  EXPECT_EQ(打开的描述符数(), 前);
 }
 
 TEST_F(套接字测试, 连接接受收发) {

@@ -6,6 +6,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -114,6 +115,41 @@ TEST_F(进程测试, 找不到的程序) {
   }
   EXPECT_EXIT(翊文_同步运行子进程并获取输出(测试::串(名), 数组({})), testing::ExitedWithCode(1),
               "^派生子进程失败： 没有这个程序甲: " + std::string(std::strerror(ENOENT)) + "\n派生子进程失败\n$");
+}
+
+int 打开的描述符数() {
+  int n = 0;
+  for (auto& e : std::filesystem::directory_iterator("/proc/self/fd")) n += e.path().filename() != ".";
+  return n;
+}
+
+// Nothing a run opens (pipes, the null device) stays open in this process.
+TEST_F(进程测试, 不遗留描述符) {
+  int 前 = 打开的描述符数();
+  获取输出("sh", {"-c", "echo 出; echo 错 >&2"});
+  获取输出("sh", {"-c", "exec >&-; echo 错 >&2"});
+  for (服务 f : {翊文_同步运行子进程, 翊文_同步运行子进程并传递输出, 翊文_同步运行子进程并继承标准流}) {
+    f(测试::串("true"), 数组({}));
+    testing::internal::CaptureStderr();
+    f(测试::串("没有这个程序乙"), 数组({}));
+    testing::internal::GetCapturedStderr();
+  }
+  EXPECT_EQ(打开的描述符数(), 前);
+}
+
+// A parent started with a standard descriptor closed gets its pipes in that
+// slot; the child's own streams must still be the null device and the pipes.
+TEST_F(进程测试, 父进程缺标准流时捕获仍完整) {
+  for (int 缺 : {0, 1, 2}) {
+    EXPECT_EXIT(
+        {
+          ::close(缺);
+          捕获 r = 获取输出("sh", {"-c", "cat; printf 出; printf 错 >&2"});
+          std::exit(r.成 && r.出 == "出" && r.错 == "错" ? 0 : 3);
+        },
+        testing::ExitedWithCode(0), "")
+        << 缺;
+  }
 }
 
 // Where each service sends the child's streams: the captured stdout and
