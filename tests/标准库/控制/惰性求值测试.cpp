@@ -27,4 +27,20 @@ TEST_F(运行时测试, 行每次都运行其体) {
   EXPECT_EQ(整数值(翊文_读取引用(计格)), 2);
 }
 
+// Thunk capturing n: 7 at 0, else forces the thunk of n − 1 through 行 as its
+// last action.
+跳转 倒数码(翊文值* 帧) {
+  编译帧 上{帧, 倒数码, 7};
+  if (上.序数() != 1) 上.未知序数();
+  int64_t n = 整数值(上.捕获(0));
+  if (n == 0) return 上.返回(整数(7));
+  return 上.尾调用(惰::行, 造元组({函数指针值(倒数码), 整数(n - 1)}));
+}
+
+TEST_F(运行时测试, 行以尾调用运行其体) {
+  // Far deeper than the stack's 2^20 slots allow for calls that keep frames.
+  const int64_t n = 测试::压力() ? 2000 : 1000000;
+  EXPECT_EQ(整数值(测试::求值(惰::行, {造元组({函数指针值(倒数码), 整数(n)})})), 7);
+}
+
 }  // namespace

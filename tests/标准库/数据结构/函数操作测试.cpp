@@ -31,6 +31,25 @@ std::vector<std::string> 记录;
   return 上.返回(造元组({函数指针值(加二码), 上.参数()}));
 }
 
+// (n, acc) ↦ acc at n = 0, else 柯里化 itself (n − 1) (acc + 1) as its last
+// action: constant stack only when 柯里化 hands on as a tail call.
+跳转 柯里递归码(翊文值* 帧) {
+  编译帧 上{帧, 柯里递归码, 7};
+  if (上.序数() != 1) 上.未知序数();
+  int64_t n = 整数值(元组项(上.参数(), 0)), 和 = 整数值(元组项(上.参数(), 1));
+  if (n == 0) return 上.返回(整数(和));
+  return 上.依次尾调用(函::柯里化, {上.闭包(), 整数(n - 1), 整数(和 + 1)});
+}
+
+// a ↦ b ↦ b at a = 0, else 逆柯里化 itself (a − 1, b + 1) as its last action.
+跳转 逆递归二末(翊文值* 帧) {
+  编译帧 上{帧, 逆递归二末, 7};
+  if (上.序数() != 1) 上.未知序数();
+  int64_t a = 整数值(上.捕获(0)), b = 整数值(上.参数());
+  if (a == 0) return 上.返回(整数(b));
+  return 上.依次尾调用(函::逆柯里化, {柯里定义<2, 逆递归二末>(), 造元组({整数(a - 1), 整数(b + 1)})});
+}
+
 class 函数操作测试 : public 运行时测试 {
  protected:
   void SetUp() override {
@@ -53,6 +72,16 @@ TEST_F(函数操作测试, 逆柯里化先第一元后第二元) {
   翊文值 r = 测试::求值(函::逆柯里化, {静态闭包<加一码>(), 造元组({整数(3), 整数(4)})});
   EXPECT_EQ(整数值(r), 7);
   EXPECT_EQ(记录, (std::vector<std::string>{"一3", "二4"}));
+}
+
+TEST_F(函数操作测试, 最后一次调用是尾调用) {
+  // A million levels need far more than the stack's 2^20 slots unless each
+  // level reuses its frame.
+  const int64_t n = 测试::压力() ? 2000 : 1000000;
+  翊文值 r = 测试::求值(函::柯里化, {静态闭包<柯里递归码>(), 整数(n), 整数(0)});
+  EXPECT_EQ(整数值(r), n);
+  r = 测试::求值(函::逆柯里化, {柯里定义<2, 逆递归二末>(), 造元组({整数(n), 整数(0)})});
+  EXPECT_EQ(整数值(r), n);
 }
 
 }  // namespace

@@ -162,7 +162,7 @@ struct 伪终端 {
   }
 };
 
-enum class 离开 { 退出服务, 正常退出, 退出进程, 致命结束 };
+enum class 离开 { 退出服务, 正常退出, 退出进程, 致命结束, 未捕获异常 };
 
 // Runs in a child on the terminal: enters raw mode, checks it, leaves by 路.
 // Exit status 0 or 1 by the way out; 10 and up name a failed check.
@@ -194,12 +194,17 @@ enum class 离开 { 退出服务, 正常退出, 退出进程, 致命结束 };
     case 离开::正常退出: std::exit(0);
     case 离开::退出进程: 翊文_退出进程(整数(0));
     case 离开::致命结束: 报错并中止("结束");
+    case 离开::未捕获异常: {
+      翊文值 帧[7] = {};
+      帧[6] = 静态串("异常");
+      全局异常处理器(帧);
+    }
   }
   _exit(21);
 }
 
 TEST(控制台原始模式, 每条退出路径都恢复终端) {
-  for (离开 路 : {离开::退出服务, 离开::正常退出, 离开::退出进程, 离开::致命结束}) {
+  for (离开 路 : {离开::退出服务, 离开::正常退出, 离开::退出进程, 离开::致命结束, 离开::未捕获异常}) {
     伪终端 终;
     ASSERT_GE(终.从, 0) << "no pseudo-terminal";
     ASSERT_TRUE(终.原.c_lflag & ICANON);
@@ -214,7 +219,7 @@ TEST(控制台原始模式, 每条退出路径都恢复终端) {
     int 状态 = 0;
     waitpid(p, &状态, 0);
     ASSERT_TRUE(WIFEXITED(状态));
-    EXPECT_EQ(WEXITSTATUS(状态), 路 == 离开::致命结束 ? 1 : 0) << (int)路;
+    EXPECT_EQ(WEXITSTATUS(状态), 路 == 离开::致命结束 || 路 == 离开::未捕获异常 ? 1 : 0) << (int)路;
     EXPECT_TRUE(终.如原()) << (int)路;
   }
 }
