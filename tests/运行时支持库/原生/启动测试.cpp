@@ -1,4 +1,5 @@
 // Program start: environment settings, their messages, profiling arguments.
+#include <csignal>
 #include <cstdlib>
 
 #include "标准库/语言核心/异常.h"
@@ -99,6 +100,20 @@ TEST(程序启动, 回收根按启动顺序登记) {
     if (i) {
       EXPECT_GT(序[i], 序[i - 1]) << i;
     }
+  }
+}
+
+// The chain knows resume points 1 to 90 only.
+TEST(程序启动DeathTest, 启动链不认识的调用序数) {
+  测试::准备();
+  for (int64_t k : {0, 91, -1}) {
+    EXPECT_EXIT(
+        {
+          翊文值* f = 翊文_建首帧();
+          f[4] = 整数(k);
+          翊文_运行({翊文_程序入口, f});
+        },
+        ::testing::KilledBySignal(SIGABRT), "^不认识的调用序数\n整数：" + std::to_string(k) + "$");
   }
 }
 

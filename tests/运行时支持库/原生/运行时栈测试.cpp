@@ -179,13 +179,13 @@ TEST_F(回收器测试, 分配越过堆尾则结束) {
 }
 
 TEST_F(回收器测试, 帧在栈标记处则不回收) {
+  // A low mark over written slots: the collector scans all below the frame.
+  翊文栈垃圾回收阈值 = 翊文栈开始 + 16;
+  for (int i = 0; i < 16; ++i) 翊文栈开始[i] = 空值;
   EXPECT_EXIT(翊文_函数调用前垃圾回收(栈指针值(翊文栈垃圾回收阈值), 整数(0)), ::testing::ExitedWithCode(1),
               "^翊文栈已溢出，请增大栈空间后重试\n$");
-  // Just below the mark it collects.
   uint64_t 次 = 垃圾回收次数;
-  翊文值* f = 翊文栈垃圾回收阈值 - 1;
-  f[0] = 空值;
-  翊文_函数调用前垃圾回收(栈指针值(f), 整数(0));
+  翊文_函数调用前垃圾回收(栈指针值(翊文栈垃圾回收阈值 - 1), 整数(1));
   EXPECT_EQ(垃圾回收次数, 次 + 1);
 }
 
@@ -353,6 +353,57 @@ TEST(打印, 调试渲染) {
   期 += "...";
   for (int i = 0; i < 11; ++i) 期 += "]";
   EXPECT_EQ(出, 期);
+  // A constructor's fields are a level of their own: at depth 10 only the
+  // constructor's own text is left.
+  翊文值 构 = 造构造(3, {整数(1)});
+  for (int i = 0; i < 10; ++i) 构 = 造元组({构});
+  ::testing::internal::CaptureStderr();
+  打印翊文值(构, 0);
+  出 = ::testing::internal::GetCapturedStderr();
+  期.clear();
+  for (int i = 0; i < 10; ++i) 期 += "元组(1): [";
+  期 += "<构造器(3)：...>";
+  for (int i = 0; i < 10; ++i) 期 += "]";
+  EXPECT_EQ(出, 期);
+}
+
+TEST(打印, 地址类按指针格式) {
+  测试::准备(1);
+  static 翊文值 槽;
+  void* 址 = &槽;
+  struct 例 { 翊文值 v; const char* 格式; };
+  for (例 e : {例{{(uint64_t)址, 种_函数指针}, "函数指针：%p"},
+               例{{(uint64_t)址, 种_静态对象指针}, "静态对象指针：%p"},
+               例{{(uint64_t)址, 种_栈指针}, "栈指针：%p"},
+               例{{(uint64_t)址, 种_转移地址}, "转移地址：%p"}}) {
+    char 期[128];
+    std::snprintf(期, sizeof 期, e.格式, 址);
+    ::testing::internal::CaptureStderr();
+    打印翊文值(e.v, 0);
+    EXPECT_EQ(::testing::internal::GetCapturedStderr(), 期);
+  }
+  ::testing::internal::CaptureStderr();
+  打印翊文值({0, (8ull << 16) | 种_字节串头}, 0);
+  EXPECT_EQ(::testing::internal::GetCapturedStderr(), "字节串头（长度：7）");
+}
+
+// exit runs the atexit hooks (the terminal leaves raw mode there); abort
+// runs none.
+TEST(终止DeathTest, 退出与中止) {
+  测试::准备(1);
+  auto 钩 = [] { std::fputs("钩子\n", stderr); };
+  EXPECT_EXIT(
+      {
+        std::atexit(钩);
+        报错并中止("出错");
+      },
+      ::testing::ExitedWithCode(1), "^出错\n钩子\n$");
+  EXPECT_EXIT(
+      {
+        std::atexit(钩);
+        翊文_运行时报错并中止(造串("坏了"), 整数(7));
+      },
+      ::testing::KilledBySignal(SIGABRT), "^坏了\n整数：7$");
 }
 
 // ---- references ---------------------------------------------------------------
