@@ -288,7 +288,9 @@ void 翊文_初始化运行时(uint64_t 堆槽数, uint64_t 最大堆槽数, uin
   栈大小 = 栈槽数;
   if (报告栈 && 栈大小 != 0x2000000)
     std::fprintf(stderr, "翊文初始栈已设为 %.0f MB\n", (double)栈大小 * 16 / 1048576);
-  翊文栈开始 = 栈大小 ? static_cast<翊文值*>(std::malloc(栈大小 * sizeof(翊文值))) : nullptr;
+  // A size whose bytes do not fit in a word cannot be allocated either.
+  bool 可分配 = 栈大小 != 0 && 栈大小 <= (uint64_t)PTRDIFF_MAX / sizeof(翊文值);
+  翊文栈开始 = 可分配 ? static_cast<翊文值*>(std::malloc(栈大小 * sizeof(翊文值))) : nullptr;
   if (!翊文栈开始) 报错并中止("无法初始化主堆");
   翊文栈结束 = 翊文栈开始 + 栈大小;
   翊文栈垃圾回收阈值 = 翊文栈开始 + (uint64_t)((double)栈大小 * 80.0 / 100);
@@ -341,7 +343,10 @@ int 翊文_主程序(int argc, char** argv) {
 }
 
 namespace {
+// Roots of the current set-up: the result, and the caller's handler, which
+// moves with the heap while the application runs.
 翊文值 应用结果槽;
+翊文值 应用原处理器;
 bool 应用已抛出;
 
 // Handler for 翊文_应用: records the raised value and stops the loop.
@@ -369,11 +374,13 @@ bool 应用已抛出;
 
 应用结果 翊文_应用(翊文值 f, std::initializer_list<翊文值> 参) {
   if (参.size() < 1 || 参.size() > 4) 报错并中止("翊文_应用只接受一至四个参数");
-  // The result slot is a root of the current set-up.
   bool 已登记 = false;
   for (uint32_t i = 0; i < 垃圾回收根数量; ++i) 已登记 |= 垃圾回收根[i] == &应用结果槽;
-  if (!已登记) 翊文_登记垃圾回收根(静态对象值(&应用结果槽));
-  翊文值 原处理器 = 当前异常处理器;
+  if (!已登记) {
+    翊文_登记垃圾回收根(静态对象值(&应用结果槽));
+    翊文_登记垃圾回收根(静态对象值(&应用原处理器));
+  }
+  应用原处理器 = 当前异常处理器;
   当前异常处理器 = 静态闭包<记录异常码>();
   应用已抛出 = false;
   翊文值* g = 翊文_建首帧();
@@ -385,6 +392,7 @@ bool 应用已抛出;
   // A raise abandons every escape above the first frame, and may leave a
   // try's handler installed: put the caller's back.
   if (应用已抛出) 续延重置();
-  当前异常处理器 = 原处理器;
+  当前异常处理器 = 应用原处理器;
+  应用原处理器 = 空值;
   return {应用已抛出, 应用结果槽};
 }

@@ -1,6 +1,7 @@
 // The runtime machine. See 运行时栈.h.
 #include "运行时栈.h"
 
+#include <algorithm>
 #include <cinttypes>
 #include <cstdio>
 #include <cstdlib>
@@ -127,7 +128,10 @@ static void 堆用尽报告(翊文值* 分配指针) {
                "堆开始 %p，堆结束 %p，垃圾回收阈值 %p，分配指针 %p\n"
                "堆大小 %td，堆偏移 %td，回收点大小 %td\n",
                (void*)当前堆, (void*)当前堆结束, (void*)翊文_当前堆垃圾回收阈值, (void*)分配指针,
-               当前堆结束 - 当前堆, 分配指针 - 当前堆, 翊文_当前堆垃圾回收阈值 - 当前堆);
+               当前堆结束 - 当前堆,
+               (ptrdiff_t)(reinterpret_cast<uintptr_t>(分配指针) - reinterpret_cast<uintptr_t>(当前堆)) /
+                   (ptrdiff_t)sizeof(翊文值),
+               翊文_当前堆垃圾回收阈值 - 当前堆);
 }
 
 void 堆已用尽(翊文值* 分配后) {
@@ -326,7 +330,8 @@ void 续延结束(uint64_t n) {
 }
 
 void 续延重置() {
-  续延活跃.clear();
+  // Keeps one flag per entry of the table, which does not shrink.
+  std::fill(续延活跃.begin(), 续延活跃.end(), 0);
   活跃续延栈.clear();
 }
 

@@ -56,7 +56,10 @@ void 打印翊文值(翊文值 v, unsigned 深度);
 // Takes k slots at the bump pointer; never collects, never passes the end.
 inline 翊文值* 分配槽(uint64_t k) {
   翊文值* p = 翊文_当前分配指针;
-  if ((uint64_t)(当前堆结束 - p) < k) 堆已用尽(p + k);
+  // The pointer it would have produced lies past the heap: computed as a
+  // number, not by pointer arithmetic.
+  if ((uint64_t)(当前堆结束 - p) < k)
+    堆已用尽(reinterpret_cast<翊文值*>(reinterpret_cast<uintptr_t>(p) + k * sizeof(翊文值)));
   翊文_当前分配指针 = p + k;
   return p;
 }

@@ -1,7 +1,13 @@
 // Program start: environment settings, their messages, profiling arguments.
+#include <csignal>
 #include <cstdlib>
 
+#include "标准库/语言核心/异常.h"
+#include "标准库/语言核心/引用.h"
+#include "标准库/语言核心/续延.h"
 #include "测试工具.h"
+
+namespace 续 = 标准库::语言核心::续延;
 
 namespace {
 
@@ -25,6 +31,11 @@ TEST(程序启动, 环境设置与提示) {
       {{"QK_GC_MAX_HEAP_SIZE_MB=-5"}, 1, "翊文最大堆已设为 0.00 MB\n无法初始化主堆\n"},
       {{"QK_GC_INITIAL_STACK_SIZE_MB=0"}, 1, "翊文初始栈已设为 0 MB\n无法初始化主堆\n"},
       {{"QK_GC_DEBUG_FLAG=1", "QK_DEBUG_FLAG=1"}, 0, ""},
+      // 2^40 units: the stack's byte size does not fit in a word.
+      {{"QK_GC_INITIAL_STACK_SIZE_MB=1099511627776"}, 1,
+       "翊文初始栈已设为 17592186044416 MB\n无法初始化主堆\n"},
+      {{"QK_GC_INITIAL_STACK_SIZE_MB=1099511627777"}, 1,
+       "翊文初始栈已设为 17592186044432 MB\n无法初始化主堆\n"},
   };
   for (const 例& e : 表) {
     测试::程序结果 r = 测试::运行程序({}, e.环境);
@@ -67,6 +78,43 @@ TEST(程序启动, 去掉性能分析参数) {
   EXPECT_STREQ(全局参数值[2], "尾");
   EXPECT_EQ(全局参数值[3], nullptr);
   测试::准备();
+}
+
+// The handler is the first root; then each module registers its slots in its
+// own order, the modules in the start-up order.
+TEST(程序启动, 回收根按启动顺序登记) {
+  测试::准备();
+  auto 位 = [](翊文值& 槽) {
+    for (uint32_t i = 0; i < 垃圾回收根数量; ++i)
+      if (垃圾回收根[i] == &槽) return (int)i;
+    return -1;
+  };
+  EXPECT_EQ(位(当前异常处理器), 0);
+  namespace 异 = 标准库::语言核心::异常;
+  namespace 引 = 标准库::语言核心::引用;
+  std::vector<int> 序 = {位(异::抛出异常),   位(异::内建尝试运行), 位(异::发生事故), 位(异::尝试运行),
+                        位(引::引用类),     位(引::数组引用类),   位(引::新引用),   位(引::写混合数组引用),
+                        位(续::以当前续延调用)};
+  for (size_t i = 0; i < 序.size(); ++i) {
+    EXPECT_GT(序[i], 0) << i;
+    if (i) {
+      EXPECT_GT(序[i], 序[i - 1]) << i;
+    }
+  }
+}
+
+// The chain knows resume points 1 to 90 only.
+TEST(程序启动DeathTest, 启动链不认识的调用序数) {
+  测试::准备();
+  for (int64_t k : {0, 91, -1}) {
+    EXPECT_EXIT(
+        {
+          翊文值* f = 翊文_建首帧();
+          f[4] = 整数(k);
+          翊文_运行({翊文_程序入口, f});
+        },
+        ::testing::KilledBySignal(SIGABRT), "^不认识的调用序数\n整数：" + std::to_string(k) + "$");
+  }
 }
 
 // The chain runs the modules that exist, in order, and main returns 0.

@@ -178,6 +178,17 @@ TEST_F(回收器测试, 分配越过堆尾则结束) {
               "主堆空间已经用尽；请降低垃圾回收阈值，使回收更早发生");
 }
 
+TEST_F(回收器测试, 帧在栈标记处则不回收) {
+  // A low mark over written slots: the collector scans all below the frame.
+  翊文栈垃圾回收阈值 = 翊文栈开始 + 16;
+  for (int i = 0; i < 16; ++i) 翊文栈开始[i] = 空值;
+  EXPECT_EXIT(翊文_函数调用前垃圾回收(栈指针值(翊文栈垃圾回收阈值), 整数(0)), ::testing::ExitedWithCode(1),
+              "^翊文栈已溢出，请增大栈空间后重试\n$");
+  uint64_t 次 = 垃圾回收次数;
+  翊文_函数调用前垃圾回收(栈指针值(翊文栈垃圾回收阈值 - 1), 整数(1));
+  EXPECT_EQ(垃圾回收次数, 次 + 1);
+}
+
 TEST(回收根, 超过上限则结束) {
   测试::准备(1);
   static 翊文值 槽;
@@ -245,6 +256,31 @@ TEST(调用协议DeathTest, 不认识的调用序数) {
         倒数码(f);
       },
       ::testing::KilledBySignal(SIGABRT), "不认识的调用序数\n整数：0");
+}
+
+// Collects with its own frame, then returns 0 or raises 1 (argument 阳).
+跳转 回收一次码(翊文值* 帧) {
+  编译帧 上{帧, 回收一次码, 7};
+  if (上.序数() != 1) 上.未知序数();
+  翊文_函数调用前垃圾回收(栈指针值(帧), 整数(7));
+  if (爻真(上.参数())) return 上.抛出(整数(1));
+  return 上.返回(整数(0));
+}
+
+// The handler in place before an application is in place after it, moved
+// along with the heap, whether the application returned or raised.
+TEST(调用协议, 应用前后的处理器随堆移动) {
+  测试::准备(1);
+  ASSERT_EQ(垃圾回收根[0], &当前异常处理器);
+  for (bool 抛 : {false, true}) {
+    uint64_t 次 = 垃圾回收次数;
+    EXPECT_EQ(测试::应用(测试::闭包(回收一次码), {爻(抛)}).抛出, 抛);
+    ASSERT_GT(垃圾回收次数, 次);
+    uint64_t p = 当前异常处理器.载荷;
+    ASSERT_TRUE(p >= (uint64_t)当前堆 && p < (uint64_t)当前堆结束) << 抛;
+    EXPECT_EQ(当前异常处理器.标签, 0x10001u);
+    EXPECT_EQ(代码值(槽址(当前异常处理器)[0]), 全局异常处理器);
+  }
 }
 
 // 三元 a b c = a * 100 + b * 10 + c, curried, native.
@@ -317,6 +353,57 @@ TEST(打印, 调试渲染) {
   期 += "...";
   for (int i = 0; i < 11; ++i) 期 += "]";
   EXPECT_EQ(出, 期);
+  // A constructor's fields are a level of their own: at depth 10 only the
+  // constructor's own text is left.
+  翊文值 构 = 造构造(3, {整数(1)});
+  for (int i = 0; i < 10; ++i) 构 = 造元组({构});
+  ::testing::internal::CaptureStderr();
+  打印翊文值(构, 0);
+  出 = ::testing::internal::GetCapturedStderr();
+  期.clear();
+  for (int i = 0; i < 10; ++i) 期 += "元组(1): [";
+  期 += "<构造器(3)：...>";
+  for (int i = 0; i < 10; ++i) 期 += "]";
+  EXPECT_EQ(出, 期);
+}
+
+TEST(打印, 地址类按指针格式) {
+  测试::准备(1);
+  static 翊文值 槽;
+  void* 址 = &槽;
+  struct 例 { 翊文值 v; const char* 格式; };
+  for (例 e : {例{{(uint64_t)址, 种_函数指针}, "函数指针：%p"},
+               例{{(uint64_t)址, 种_静态对象指针}, "静态对象指针：%p"},
+               例{{(uint64_t)址, 种_栈指针}, "栈指针：%p"},
+               例{{(uint64_t)址, 种_转移地址}, "转移地址：%p"}}) {
+    char 期[128];
+    std::snprintf(期, sizeof 期, e.格式, 址);
+    ::testing::internal::CaptureStderr();
+    打印翊文值(e.v, 0);
+    EXPECT_EQ(::testing::internal::GetCapturedStderr(), 期);
+  }
+  ::testing::internal::CaptureStderr();
+  打印翊文值({0, (8ull << 16) | 种_字节串头}, 0);
+  EXPECT_EQ(::testing::internal::GetCapturedStderr(), "字节串头（长度：7）");
+}
+
+// exit runs the atexit hooks (the terminal leaves raw mode there); abort
+// runs none.
+TEST(终止DeathTest, 退出与中止) {
+  测试::准备(1);
+  auto 钩 = [] { std::fputs("钩子\n", stderr); };
+  EXPECT_EXIT(
+      {
+        std::atexit(钩);
+        报错并中止("出错");
+      },
+      ::testing::ExitedWithCode(1), "^出错\n钩子\n$");
+  EXPECT_EXIT(
+      {
+        std::atexit(钩);
+        翊文_运行时报错并中止(造串("坏了"), 整数(7));
+      },
+      ::testing::KilledBySignal(SIGABRT), "^坏了\n整数：7$");
 }
 
 // ---- references ---------------------------------------------------------------
