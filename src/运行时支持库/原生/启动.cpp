@@ -377,6 +377,9 @@ bool 应用已抛出;
   bool 已登记 = false;
   for (uint32_t i = 0; i < 垃圾回收根数量; ++i) 已登记 |= 垃圾回收根[i] == &应用结果槽;
   if (!已登记) {
+    // A new set-up: whatever the slots held pointed into a heap now gone.
+    应用结果槽 = 空值;
+    应用原处理器 = 空值;
     翊文_登记垃圾回收根(静态对象值(&应用结果槽));
     翊文_登记垃圾回收根(静态对象值(&应用原处理器));
   }
