@@ -12,7 +12,7 @@
 // and is read back after the call; entry() nulls the locals first, since
 // frames are reused.
 //
-// Worked example: map over a list, `态射 f 列` (list first, then function),
+// Worked example: map over a list, `态射 列 f` (list first, then function),
 // as a two-argument curried definition whose last stage is 态射末.
 //
 //   static 跳转 态射末(翊文值* 帧) {
@@ -22,15 +22,20 @@
 //         上.入口();
 //         上.局(0) = 上.捕获(0);              // rest of the list
 //         上.局(1) = 上.参数();               // f
-//         上.局(2) = 罄();                    // reversed results
-//         [[fallthrough]];
-//       case 3:
-//         if (上.序数() == 3) 上.局(2) = 造缀(上.结果(), 上.局(2));
-//         if (是罄(上.局(0))) return 上.返回(反转(上.局(2)));
-//         { 翊文值 x = 头(上.局(0)); 上.局(0) = 尾(上.局(0));
-//           return 上.调用(上.局(1), x, 3); }
-//       default: return 上.未知序数();
+//         上.局(2) = 罄();                    // results, newest first
+//         break;
+//       case 2:                              // f's result is in slot 3
+//         上.局(2) = 造缀(上.结果(), 上.局(2));
+//         break;
+//       default: 上.未知序数();
 //     }
+//     翊文值 l = 上.局(0);
+//     if (是缀(l)) {
+//       上.局(0) = 尾(l);
+//       return 上.调用(上.局(1), 头(l), 2);  // continue at step 2
+//     }
+//     if (!是罄(l)) return 上.匹配失败(l, 匹配失败文本("（态射 列 射）"));
+//     return 上.返回(newest-first results turned round);
 //   }
 //   ... in the initialiser:  登记并填(态射, 柯里定义<2, 态射末>());
 #pragma once
