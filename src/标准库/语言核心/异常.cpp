@@ -47,13 +47,12 @@ namespace {
       上.局(1) = n;
       翊文值 处理 = 造元组({函数指针值(捕获处理码), 上.局(0), n, 上.参数()});
       翊文_设置当前异常处理器(处理);
-      return 上.调用(元组项(上.参数(), 0), 元值, 3);
+      return 上.调用(元组项(上.参数(), 0), 元值, 2);
     }
-    case 3:
+    case 2:  // the body returned; an escape resumes this frame elsewhere
       翊文_设置当前异常处理器(上.局(0));
       续延结束(上.局(1).载荷);
       return 上.返回(上.结果());
-    case 2: return 上.返回(上.结果());
     default: 上.未知序数();
   }
 }

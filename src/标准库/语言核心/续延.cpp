@@ -29,12 +29,11 @@ namespace {
       翊文_设置续延异常处理器(n, 栈指针值(帧));
       上.局(0) = n;
       翊文值 k = 造元组({函数指针值(逃逸码), 翊文_获取当前异常处理器(), n});
-      return 上.调用(上.参数(), k, 3);
+      return 上.调用(上.参数(), k, 2);
     }
-    case 3:
+    case 2:  // f returned; an escape resumes this frame elsewhere
       续延结束(上.局(0).载荷);
       return 上.返回(上.结果());
-    case 2: return 上.返回(上.结果());
     default: 上.未知序数();
   }
 }

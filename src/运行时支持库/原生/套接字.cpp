@@ -129,6 +129,21 @@ int64_t 轮询就绪位(short 事件) {
   return 位;
 }
 
+namespace {
+// A non-blocking, close-on-exec socket for the address, or -1 with errno.
+int 新套接字(const addrinfo* a) {
+  int fd = socket(a->ai_family, a->ai_socktype, a->ai_protocol);
+  if (fd < 0) return -1;
+  if (设置套接字非阻塞且执行时关闭(fd) != 0) {
+    int e = errno;
+    close(fd);
+    errno = e;
+    return -1;
+  }
+  return fd;
+}
+}  // namespace
+
 翊文值 翊文_传输控制协议_监听(翊文值 主机, 翊文值 端口, 翊文值 积压数) {
   int64_t 积压 = 整数值(积压数), 口 = 整数值(端口);
   if (积压 < 0 || 积压 > INT_MAX || !端口有效(口) || !主机可用(主机)) return 结果(-EINVAL, -1);
@@ -136,14 +151,13 @@ int64_t 轮询就绪位(short 事件) {
   if (int g = 解析(主机, 口, true, 表)) return 结果(解析错误基 + g, -1);
   int e = EADDRNOTAVAIL;
   for (addrinfo* a = 表.首; a; a = a->ai_next) {
-    int fd = socket(a->ai_family, a->ai_socktype, a->ai_protocol);
+    int fd = 新套接字(a);
     if (fd < 0) {
       e = errno;
       continue;
     }
     int 一 = 1;
-    if (设置套接字非阻塞且执行时关闭(fd) == 0 &&
-        setsockopt(fd, SOL_SOCKET, SO_REUSEADDR, &一, sizeof 一) == 0 &&
+    if (setsockopt(fd, SOL_SOCKET, SO_REUSEADDR, &一, sizeof 一) == 0 &&
         bind(fd, a->ai_addr, a->ai_addrlen) == 0 && listen(fd, (int)积压) == 0) {
       return 结果(0, fd);
     }
@@ -160,14 +174,9 @@ int64_t 轮询就绪位(short 事件) {
   if (int g = 解析(主机, 口, false, 表)) return 结果(解析错误基 + g, -1);
   int e = ECONNREFUSED;
   for (addrinfo* a = 表.首; a; a = a->ai_next) {
-    int fd = socket(a->ai_family, a->ai_socktype, a->ai_protocol);
+    int fd = 新套接字(a);
     if (fd < 0) {
       e = errno;
-      continue;
-    }
-    if (设置套接字非阻塞且执行时关闭(fd) != 0) {
-      e = errno;
-      close(fd);
       continue;
     }
     if (connect(fd, a->ai_addr, a->ai_addrlen) == 0) return 结果(0, fd);

@@ -71,27 +71,27 @@ int64_t 理解整数值(const char* s) {
   return 小数(d);
 }
 
-翊文值 翊文_运行于Windows() {
+namespace {
 #if defined(_WIN32)
-  return 爻(true);
+constexpr bool 是Windows = true;
 #else
-  return 爻(false);
+constexpr bool 是Windows = false;
 #endif
-}
-翊文值 翊文_运行于MacOS() {
 #if defined(__APPLE__)
-  return 爻(true);
+constexpr bool 是MacOS = true;
 #else
-  return 爻(false);
+constexpr bool 是MacOS = false;
 #endif
-}
-翊文值 翊文_运行于Linux() {
 #if defined(__linux__)
-  return 爻(true);
+constexpr bool 是Linux = true;
 #else
-  return 爻(false);
+constexpr bool 是Linux = false;
 #endif
-}
+}  // namespace
+
+翊文值 翊文_运行于Windows() { return 爻(是Windows); }
+翊文值 翊文_运行于MacOS() { return 爻(是MacOS); }
+翊文值 翊文_运行于Linux() { return 爻(是Linux); }
 
 翊文值 翊文_获取随机整数(翊文值 n) {
   int64_t r = std::rand();
