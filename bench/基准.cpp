@@ -15,7 +15,7 @@ double 秒(时钟::time_point a) { return std::chrono::duration<double>(时钟::
 
 // 倒数 n: tail-recursive loop to 0.
 跳转 倒数码(翊文值* 帧) {
-  编译帧 上{帧, 倒数码, 7};
+  编译帧<> 上{帧, 倒数码};
   if (上.序数() != 1) 上.未知序数();
   int64_t n = 整数值(上.参数());
   if (n == 0) return 上.返回(整数(0));
@@ -24,7 +24,7 @@ double 秒(时钟::time_point a) { return std::chrono::duration<double>(时钟::
 
 // 和 n = n + 和 (n - 1): non-tail recursion.
 跳转 和码(翊文值* 帧) {
-  编译帧 上{帧, 和码, 7};
+  编译帧<> 上{帧, 和码};
   switch (上.序数()) {
     case 1:
       if (整数值(上.参数()) == 0) return 上.返回(整数(0));
@@ -32,6 +32,36 @@ double 秒(时钟::time_point a) { return std::chrono::duration<double>(时钟::
     case 2: return 上.返回(整数(整数值(上.参数()) + 整数值(上.结果())));
     default: 上.未知序数();
   }
+}
+
+// 三和 a b c = a + b + c, a three-argument curried definition.
+跳转 三和末(翊文值* 帧) {
+  编译帧<> 上{帧, 三和末};
+  if (上.序数() != 1) 上.未知序数();
+  return 上.返回(整数(整数值(上.捕获(0)) + 整数值(上.捕获(1)) + 整数值(上.参数())));
+}
+
+// 三和环 n: n calls of 三和 i 1 2 and their returns, through the stages
+// (直接 false) or as direct full calls.
+enum class 环局 { 余, 和, 局数 };
+template <bool 直接>
+跳转 三和环码(翊文值* 帧) {
+  using enum 环局;
+  编译帧<环局> 上{帧, 三和环码<直接>};
+  switch (上.序数()) {
+    case 1:
+      上[余] = 上.参数();
+      上[和] = 整数(0);
+      break;
+    case 2: 上[和] = 整数(整数值(上[和]) + 整数值(上.结果())); break;
+    default: 上.未知序数();
+  }
+  int64_t n = 整数值(上[余]);
+  if (n == 0) return 上.返回(上[和]);
+  上[余] = 整数(n - 1);
+  if constexpr (直接) return 上.全调用<3, 三和末>({整数(n), 整数(1), 整数(2)}, 2);
+  static 翊文值 三和 = 柯里定义<3, 三和末>();
+  return 上.依次调用(三和, {整数(n), 整数(1), 整数(2)}, 2);
 }
 
 翊文值 闭包(翊文代码 c) {
@@ -68,6 +98,18 @@ int main() {
     double s = 秒(t);
     std::printf("non-tail calls:    %.1f M calls+returns/s (depth %lld, sum %lld)\n", 深 * 次 / s / 1e6,
                 (long long)深, (long long)r);
+  }
+  {
+    const int64_t n = 20000000;
+    double 时[2];
+    for (int 直接 = 0; 直接 < 2; ++直接) {
+      auto t = 时钟::now();
+      翊文_应用(闭包(直接 ? 三和环码<true> : 三和环码<false>), {整数(n)});
+      时[直接] = 秒(t);
+      std::printf("3-argument calls:  %.1f M calls+returns/s %s\n", n / 时[直接] / 1e6,
+                  直接 ? "(direct full call)" : "(through the stages)");
+    }
+    std::printf("direct / staged:   %.2f times the rate\n", 时[0] / 时[1]);
   }
   {
     // A live list of 2^20 cells, each with a small string: 4 slots a cell.

@@ -11,7 +11,7 @@ namespace {
 
 // 柯里化 f a b: f applied to the new pair (a, b), as a tail call.
 跳转 柯里化末(翊文值* 帧) {
-  编译帧 上{帧, 柯里化末, 7};
+  编译帧<> 上{帧, 柯里化末};
   if (上.序数() != 1) 上.未知序数();
   翊文值 对 = 造元组({上.捕获(1), 上.参数()});
   return 上.尾调用(上.捕获(0), 对);
@@ -19,7 +19,7 @@ namespace {
 
 // 逆柯里化 f p: f applied to p's first element, then the result to its second.
 跳转 逆柯里化末(翊文值* 帧) {
-  编译帧 上{帧, 逆柯里化末, 7};
+  编译帧<> 上{帧, 逆柯里化末};
   switch (上.序数()) {
     case 1: return 上.调用(上.捕获(0), 元组项(上.参数(), 0), 2);
     case 2: return 上.尾调用(上.结果(), 元组项(上.参数(), 1));

@@ -41,290 +41,261 @@ inline 翊文值 空列() { return ::罄(); }
 // A boolean in the form compiled constants and 非/且 write (tag word 0).
 inline 翊文值 常爻(bool b) { return {b ? 1u : 0u, 0}; }
 
-// Turns a chain of fresh cells round in place, ending in 末尾.
-翊文值 就地反转(翊文值 l, 翊文值 末尾) {
-  while (是缀(l)) {
-    翊文值* c = 槽址(l);
-    翊文值 下 = c[1];
-    c[1] = 末尾;
-    末尾 = l;
-    l = 下;
-  }
-  return 末尾;
-}
-
-// Cells a native loop may allocate between two safe points.
-constexpr int 块 = 64;
-
-// Moves the heads of the list in local 源 onto the list in local 累, newest
-// first, at most 限 of them (限 < 0: all); local 源 is left at the first node
-// not taken. 计 counts the cells since the last safe point. False when a node
-// is neither 罄 nor 缀; local 源 then holds it.
-bool 倒接(const 编译帧& 上, unsigned 源, unsigned 累, int64_t 限, int& 计) {
+// Moves the heads of the list in 源 onto the list in 累, newest first, at
+// most 限 of them (限 < 0: all); 源 is left at the first node not taken.
+// False when a node is neither 罄 nor 缀; 源 then holds it. Both are locals
+// of 上, which passes a safe point every few cells.
+template <class 帧>
+bool 倒接(帧& 上, 翊文值& 源, 翊文值& 累, int64_t 限) {
   int64_t 已取 = 0;
   for (;;) {
-    翊文值 l = 上.局(源);
+    翊文值 l = 源;
     if (是罄(l)) return true;
     if (!是缀(l)) return false;
     if (限 >= 0 && 已取 == 限) return true;
-    上.局(累) = 造缀(头(l), 上.局(累));
-    上.局(源) = 尾(l);
+    累 = 造缀(头(l), 累);
+    源 = 尾(l);
     ++已取;
-    if (++计 >= 块) {
-      计 = 0;
-      上.安全点();
-    }
+    上.循环点();
   }
-}
-
-// The length of a list, or -1 with *坏 set when a node is neither 罄 nor 缀.
-int64_t 量长(翊文值 l, 翊文值* 坏) {
-  int64_t n = 0;
-  while (是缀(l)) {
-    ++n;
-    l = 尾(l);
-  }
-  if (!是罄(l)) {
-    *坏 = l;
-    return -1;
-  }
-  return n;
 }
 
 #define 列匹配(式) 匹配失败文本("（" 式 "）：罄 ⇒ …；缀 头 尾 ⇒ …")
 
-翊文值 列类型体(const 翊文值* 参) { return 造构造(1, {参[0]}); }
+翊文值 列类型体(const 翊文值* 参) { return 单参类型构::造(参[0]); }
 翊文值 缀体(const 翊文值* 参) { return 造缀(参[0], 参[1]); }
 
-// 态射 l 射. Locals: 0 the rest, 1 射, 2 results newest first. 变 only tells
-// 态射 and 打表态射 apart as closure values.
+// 态射 l 射. 变 only tells 态射 and 打表态射 apart as closure values.
+enum class 态射局 { 余, 射, 果, 局数 };  // rest, 射, results newest first
+
 template <int 变>
 跳转 态射末(翊文值* 帧) {
-  编译帧 上{帧, 态射末<变>, 10};
+  using enum 态射局;
+  编译帧<态射局> 上{帧, 态射末<变>};
   switch (上.序数()) {
     case 1:
-      上.入口();
-      上.局(0) = 上.捕获(0);
-      上.局(1) = 上.参数();
-      上.局(2) = 空列();
+      上[余] = 上.捕获(0);
+      上[射] = 上.参数();
+      上[果] = 空列();
       break;
-    case 2: 上.局(2) = 造缀(上.结果(), 上.局(2)); break;
+    case 2: 上[果] = 造缀(上.结果(), 上[果]); break;
     default: 上.未知序数();
   }
-  翊文值 l = 上.局(0);
+  翊文值 l = 上[余];
   if (是缀(l)) {
-    上.局(0) = 尾(l);
-    return 上.调用(上.局(1), 头(l), 2);
+    上[余] = 尾(l);
+    return 上.调用(上[射], 头(l), 2);
   }
   if (!是罄(l)) return 上.匹配失败(l, 列匹配("态射 列 射"));
-  return 上.返回(就地反转(上.局(2), l));
+  return 上.返回(就地反转(上[果], l));
 }
 
 // 从右折叠 组合 缺省 甲列: the partial applications 组合 x in list order,
 // kept newest first, then applied from the last element back to the first.
-// Locals: 0 组合, 1 the rest, 2 partial applications, 3 the value so far.
-跳转 右折回程(const 编译帧& 上) {
-  翊文值 待 = 上.局(2);
-  if (是罄(待)) return 上.返回(上.局(3));
-  上.局(2) = 尾(待);
+enum class 右折局 { 组合, 余, 待, 值, 局数 };  // 待: the partial applications
+
+跳转 右折回程(const 编译帧<右折局>& 上) {
+  using enum 右折局;
+  翊文值 l = 上[待];
+  if (是罄(l)) return 上.返回(上[值]);
+  上[待] = 尾(l);
   // The outermost application is the fold's last action.
-  if (是罄(上.局(2))) return 上.尾调用(头(待), 上.局(3));
-  return 上.调用(头(待), 上.局(3), 2);
+  if (是罄(上[待])) return 上.尾调用(头(l), 上[值]);
+  return 上.调用(头(l), 上[值], 2);
 }
 
 跳转 从右折叠末(翊文值* 帧) {
-  编译帧 上{帧, 从右折叠末, 11};
+  using enum 右折局;
+  编译帧<右折局> 上{帧, 从右折叠末};
   switch (上.序数()) {
     case 1:
-      上.入口();
-      上.局(0) = 上.捕获(0);
-      上.局(1) = 上.参数();
-      上.局(2) = 空列();
+      上[组合] = 上.捕获(0);
+      上[余] = 上.参数();
+      上[待] = 空列();
       break;
-    case 3: 上.局(2) = 造缀(上.结果(), 上.局(2)); break;
-    case 2: 上.局(3) = 上.结果(); return 右折回程(上);
+    case 3: 上[待] = 造缀(上.结果(), 上[待]); break;
+    case 2: 上[值] = 上.结果(); return 右折回程(上);
     default: 上.未知序数();
   }
-  翊文值 l = 上.局(1);
+  翊文值 l = 上[余];
   if (是缀(l)) {
-    上.局(1) = 尾(l);
-    return 上.调用(上.局(0), 头(l), 3);
+    上[余] = 尾(l);
+    return 上.调用(上[组合], 头(l), 3);
   }
   if (!是罄(l)) return 上.匹配失败(l, 列匹配("从右折叠 组合 缺省 甲列"));
-  上.局(3) = 上.捕获(1);
+  上[值] = 上.捕获(1);
   return 右折回程(上);
 }
 
 // 从左折叠 组合 缺省 甲列: 组合 x acc for each element in turn.
-// Locals: 0 组合, 1 the rest, 2 the accumulator.
+enum class 左折局 { 组合, 余, 值, 局数 };
+
 跳转 从左折叠末(翊文值* 帧) {
-  编译帧 上{帧, 从左折叠末, 10};
+  using enum 左折局;
+  编译帧<左折局> 上{帧, 从左折叠末};
   switch (上.序数()) {
     case 1:
-      上.入口();
-      上.局(0) = 上.捕获(0);
-      上.局(1) = 上.参数();
-      上.局(2) = 上.捕获(1);
+      上[组合] = 上.捕获(0);
+      上[余] = 上.参数();
+      上[值] = 上.捕获(1);
       break;
-    case 2: 上.局(2) = 上.结果(); break;
+    case 2: 上[值] = 上.结果(); break;
     default: 上.未知序数();
   }
-  翊文值 l = 上.局(1);
+  翊文值 l = 上[余];
   if (是缀(l)) {
-    上.局(1) = 尾(l);
-    return 上.依次调用(上.局(0), {头(l), 上.局(2)}, 2);
+    上[余] = 尾(l);
+    return 上.依次调用(上[组合], {头(l), 上[值]}, 2);
   }
   if (!是罄(l)) return 上.匹配失败(l, 列匹配("从左折叠 组合 缺省 甲列"));
-  return 上.返回(上.局(2));
+  return 上.返回(上[值]);
 }
 
-// 滤 过滤函数 l. Locals: 0 过滤函数, 1 the rest, 2 kept elements newest
-// first, 3 the element being tested.
+// 滤 过滤函数 l.
+enum class 滤局 { 测, 余, 果, 元, 局数 };  // kept newest first, the tested element
+
 跳转 滤末(翊文值* 帧) {
-  编译帧 上{帧, 滤末, 11};
+  using enum 滤局;
+  编译帧<滤局> 上{帧, 滤末};
   switch (上.序数()) {
     case 1:
-      上.入口();
-      上.局(0) = 上.捕获(0);
-      上.局(1) = 上.参数();
-      上.局(2) = 空列();
+      上[测] = 上.捕获(0);
+      上[余] = 上.参数();
+      上[果] = 空列();
       break;
     case 2:
-      if (爻真(上.结果())) 上.局(2) = 造缀(上.局(3), 上.局(2));
+      if (爻真(上.结果())) 上[果] = 造缀(上[元], 上[果]);
       break;
     default: 上.未知序数();
   }
-  翊文值 l = 上.局(1);
+  翊文值 l = 上[余];
   if (是缀(l)) {
-    上.局(1) = 尾(l);
-    上.局(3) = 头(l);
-    return 上.调用(上.局(0), 头(l), 2);
+    上[余] = 尾(l);
+    上[元] = 头(l);
+    return 上.调用(上[测], 头(l), 2);
   }
   if (!是罄(l)) return 上.匹配失败(l, 列匹配("滤 过滤函数 列"));
-  return 上.返回(就地反转(上.局(2), l));
+  return 上.返回(就地反转(上[果], l));
 }
 
-// 滤debug 过滤函数 l: the filter, then one fixed line. Local 0: the result.
+// 滤debug 过滤函数 l: the filter, then one fixed line.
+enum class 滤调试局 { 果, 局数 };
+
 跳转 滤debug末(翊文值* 帧) {
-  编译帧 上{帧, 滤debug末, 8};
+  using enum 滤调试局;
+  编译帧<滤调试局> 上{帧, 滤debug末};
   switch (上.序数()) {
-    case 1: 上.入口(); return 上.依次调用(滤, {上.捕获(0), 上.参数()}, 3);
+    case 1: return 上.全调用<2, 滤末>({上.捕获(0), 上.参数()}, 3);
     case 3:
-      上.局(0) = 上.结果();
+      上[果] = 上.结果();
       return 上.调用(标准库::输入输出::笔::打印行, 静态串("过滤完成，结果是"), 2);
-    case 2: return 上.返回(上.局(0));
+    case 2: return 上.返回(上[果]);
     default: 上.未知序数();
   }
 }
 
-// 附加 列一 列二: 列一 copied, 列二 shared. Locals: 0 the rest, 1 the copy.
-跳转 附加末(翊文值* 帧) {
-  编译帧 上{帧, 附加末, 9};
-  if (上.序数() != 1) 上.未知序数();
-  上.入口();
-  上.局(0) = 上.捕获(0);
-  上.局(1) = 空列();
-  int 计 = 0;
-  if (!倒接(上, 0, 1, -1, 计)) return 上.匹配失败(上.局(0), 列匹配("附加 列一 列二"));
-  return 上.返回(就地反转(上.局(1), 上.参数()));
+// The native list builders keep the rest of their input and their copy,
+// newest first, in these two locals.
+enum class 抄局 { 余, 果, 局数 };
+template <unsigned N>
+using 抄帧 = 原生帧<N, 抄局>;
+
+// 附加 列一 列二: 列一 copied, 列二 shared.
+翊文值 附加体(抄帧<2>& 上) {
+  using enum 抄局;
+  上[余] = 上.参(0);
+  上[果] = 空列();
+  if (!倒接(上, 上[余], 上[果], -1)) 原生匹配失败(上[余], 列匹配("附加 列一 列二"));
+  return 就地反转(上[果], 上.参(1));
 }
 
 // 从左态射折叠 f s l: f x s gives (new element, new state) for each element
 // in turn. The new elements are kept newest first, so each step is constant
-// time. Locals: 0 f, 1 the rest, 2 new elements, 3 the state.
+// time.
+enum class 态射折叠局 { 射, 余, 果, 态, 局数 };
+
 跳转 从左态射折叠末(翊文值* 帧) {
-  编译帧 上{帧, 从左态射折叠末, 11};
+  using enum 态射折叠局;
+  编译帧<态射折叠局> 上{帧, 从左态射折叠末};
   switch (上.序数()) {
     case 1:
-      上.入口();
-      上.局(0) = 上.捕获(0);
-      上.局(1) = 上.参数();
-      上.局(2) = 空列();
-      上.局(3) = 上.捕获(1);
+      上[射] = 上.捕获(0);
+      上[余] = 上.参数();
+      上[果] = 空列();
+      上[态] = 上.捕获(1);
       break;
     case 2: {
       翊文值 对 = 上.结果();
       if (种类(对) != 种_元组 || 计数(对) < 2)
         return 上.匹配失败(对, 匹配失败文本("（f 元 态）：（新元，新态） ⇒ …"));
-      上.局(3) = 元组项(对, 1);
-      上.局(2) = 造缀(元组项(对, 0), 上.局(2));
+      上[态] = 元组项(对, 1);
+      上[果] = 造缀(元组项(对, 0), 上[果]);
       break;
     }
     default: 上.未知序数();
   }
-  翊文值 l = 上.局(1);
+  翊文值 l = 上[余];
   if (是缀(l)) {
-    上.局(1) = 尾(l);
-    return 上.依次调用(上.局(0), {头(l), 上.局(3)}, 2);
+    上[余] = 尾(l);
+    return 上.依次调用(上[射], {头(l), 上[态]}, 2);
   }
   if (!是罄(l)) return 上.匹配失败(l, 列匹配("从左折叠 组合 缺省 甲列"));
-  上.局(2) = 就地反转(上.局(2), 空列());
-  return 上.返回(造元组({上.局(2), 上.局(3)}));
+  上[果] = 就地反转(上[果], 空列());
+  return 上.返回(造元组({上[果], 上[态]}));
 }
 
-// 结尾多 l x: l copied, then one cell holding x. Locals as 附加.
-跳转 结尾多末(翊文值* 帧) {
-  编译帧 上{帧, 结尾多末, 9};
-  if (上.序数() != 1) 上.未知序数();
-  上.入口();
-  上.局(0) = 上.捕获(0);
-  上.局(1) = 空列();
-  int 计 = 0;
-  if (!倒接(上, 0, 1, -1, 计)) return 上.匹配失败(上.局(0), 列匹配("附加 列一 列二"));
-  翊文值 末 = 造缀(上.参数(), 空列());
-  return 上.返回(就地反转(上.局(1), 末));
+// 结尾多 l x: l copied, then one cell holding x.
+翊文值 结尾多体(抄帧<2>& 上) {
+  using enum 抄局;
+  上[余] = 上.参(0);
+  上[果] = 空列();
+  if (!倒接(上, 上[余], 上[果], -1)) 原生匹配失败(上[余], 列匹配("附加 列一 列二"));
+  翊文值 末 = 造缀(上.参(1), 空列());
+  return 就地反转(上[果], 末);
 }
 
-// 反转 l, in new cells. Locals: 0 the rest, 1 the result.
-跳转 反转码(翊文值* 帧) {
-  编译帧 上{帧, 反转码, 9};
-  if (上.序数() != 1) 上.未知序数();
-  上.入口();
-  上.局(0) = 上.参数();
-  上.局(1) = 空列();
-  int 计 = 0;
-  if (!倒接(上, 0, 1, -1, 计)) return 上.匹配失败(上.局(0), 列匹配("反转 列"));
-  return 上.返回(上.局(1));
+// 反转 l, in new cells.
+翊文值 反转体(抄帧<1>& 上) {
+  using enum 抄局;
+  上[余] = 上.参(0);
+  上[果] = 空列();
+  if (!倒接(上, 上[余], 上[果], -1)) 原生匹配失败(上[余], 列匹配("反转 列"));
+  return 上[果];
 }
 
-// 串联 ls: every inner list copied, the last one too. Locals: 0 the outer
-// rest, 1 the inner rest, 2 the copy newest first.
-跳转 串联码(翊文值* 帧) {
-  编译帧 上{帧, 串联码, 10};
-  if (上.序数() != 1) 上.未知序数();
-  上.入口();
-  上.局(0) = 上.参数();
-  上.局(2) = 空列();
-  int 计 = 0;
+// 串联 ls: every inner list copied, the last one too.
+enum class 串联局 { 外, 内, 果, 局数 };  // the outer rest, the inner rest, the copy
+
+翊文值 串联体(原生帧<1, 串联局>& 上) {
+  using enum 串联局;
+  上[外] = 上.参(0);
+  上[果] = 空列();
   for (;;) {
-    翊文值 外 = 上.局(0);
-    if (是罄(外)) break;
-    if (!是缀(外)) return 上.匹配失败(外, 列匹配("串联 列列"));
-    上.局(1) = 头(外);
-    上.局(0) = 尾(外);
-    if (!倒接(上, 1, 2, -1, 计)) return 上.匹配失败(上.局(1), 列匹配("附加 列一 列二"));
+    翊文值 l = 上[外];
+    if (是罄(l)) break;
+    if (!是缀(l)) 原生匹配失败(l, 列匹配("串联 列列"));
+    上[内] = 头(l);
+    上[外] = 尾(l);
+    if (!倒接(上, 上[内], 上[果], -1)) 原生匹配失败(上[内], 列匹配("附加 列一 列二"));
   }
-  return 上.返回(就地反转(上.局(2), 空列()));
+  return 就地反转(上[果], 空列());
 }
 
 翊文值 长度体(const 翊文值* 参) {
   翊文值 坏;
-  int64_t n = 量长(参[0], &坏);
+  int64_t n = 列长(参[0], &坏);
   if (n < 0) 原生匹配失败(坏, 列匹配("长度 列"));
   return 整数(n);
 }
 
 // 取 数 l: the first 数 elements in new cells; a negative count takes all.
-跳转 取末(翊文值* 帧) {
-  编译帧 上{帧, 取末, 9};
-  if (上.序数() != 1) 上.未知序数();
-  上.入口();
-  int64_t 数 = 整数值(上.捕获(0));
-  上.局(0) = 上.参数();
-  上.局(1) = 空列();
-  int 计 = 0;
-  if (!倒接(上, 0, 1, 数 < 0 ? -1 : 数, 计)) return 上.匹配失败(上.局(0), 列匹配("取 数 列"));
-  return 上.返回(就地反转(上.局(1), 空列()));
+翊文值 取体(抄帧<2>& 上) {
+  using enum 抄局;
+  int64_t 数 = 整数值(上.参(0));
+  上[余] = 上.参(1);
+  上[果] = 空列();
+  if (!倒接(上, 上[余], 上[果], 数 < 0 ? -1 : 数)) 原生匹配失败(上[余], 列匹配("取 数 列"));
+  return 就地反转(上[果], 空列());
 }
 
 // 放 数 l: the tail after 数 elements, shared with l.
@@ -345,142 +316,144 @@ template <int 变>
 
 // 结尾放 n l: l without its last n elements, in new cells; an n beyond the
 // length or below 0 raises after the whole list was walked, as dropping from
-// the reversed list does. Locals as 取.
-跳转 结尾放末(翊文值* 帧) {
-  编译帧 上{帧, 结尾放末, 9};
-  if (上.序数() != 1) 上.未知序数();
-  上.入口();
-  int64_t n = 整数值(上.捕获(0));
+// the reversed list does.
+翊文值 结尾放体(抄帧<2>& 上) {
+  using enum 抄局;
+  int64_t n = 整数值(上.参(0));
   翊文值 坏;
-  int64_t 长 = 量长(上.参数(), &坏);
-  if (长 < 0) return 上.匹配失败(坏, 列匹配("反转 列"));
-  if (n < 0 || n > 长) return 上.事故("索引异常");
-  上.局(0) = 上.参数();
-  上.局(1) = 空列();
-  int 计 = 0;
-  倒接(上, 0, 1, 长 - n, 计);
-  return 上.返回(就地反转(上.局(1), 空列()));
+  int64_t 长 = 列长(上.参(1), &坏);
+  if (长 < 0) 原生匹配失败(坏, 列匹配("反转 列"));
+  if (n < 0 || n > 长) throw 翊文事故{"索引异常"};
+  上[余] = 上.参(1);
+  上[果] = 空列();
+  倒接(上, 上[余], 上[果], 长 - n);
+  return 就地反转(上[果], 空列());
 }
 
 // 以起否 等于测试 前缀 测试列: the test runs at every position up to the
 // shorter length, also after a difference, as 且 takes both operands.
-// Locals: 0 the test, 1 the prefix rest, 2 the tested rest, 3 all so far.
+enum class 以起局 { 测, 前, 后, 同, 局数 };  // the prefix rest, the tested rest, all so far
+
 跳转 以起否末(翊文值* 帧) {
-  编译帧 上{帧, 以起否末, 11};
+  using enum 以起局;
+  编译帧<以起局> 上{帧, 以起否末};
   switch (上.序数()) {
     case 1:
-      上.入口();
-      上.局(0) = 上.捕获(0);
-      上.局(1) = 上.捕获(1);
-      上.局(2) = 上.参数();
-      上.局(3) = 整数(1);
+      上[测] = 上.捕获(0);
+      上[前] = 上.捕获(1);
+      上[后] = 上.参数();
+      上[同] = 整数(1);
       break;
-    case 2: 上.局(3) = 整数((int64_t)(上.局(3).载荷 & 上.结果().载荷 & 1)); break;
+    case 2: 上[同] = 整数((int64_t)(上[同].载荷 & 上.结果().载荷 & 1)); break;
     default: 上.未知序数();
   }
-  翊文值 前 = 上.局(1);
-  if (是罄(前)) return 上.返回(常爻(上.局(3).载荷 != 0));
-  if (!是缀(前)) return 上.匹配失败(前, 列匹配("以起否 等于测试 前缀 测试列"));
-  翊文值 测 = 上.局(2);
-  if (是罄(测)) return 上.返回(常爻(false));
-  if (!是缀(测)) return 上.匹配失败(测, 列匹配("以起否 等于测试 前缀 测试列"));
-  上.局(1) = 尾(前);
-  上.局(2) = 尾(测);
-  return 上.依次调用(上.局(0), {头(前), 头(测)}, 2);
+  翊文值 p = 上[前];
+  if (是罄(p)) return 上.返回(常爻(上[同].载荷 != 0));
+  if (!是缀(p)) return 上.匹配失败(p, 列匹配("以起否 等于测试 前缀 测试列"));
+  翊文值 t = 上[后];
+  if (是罄(t)) return 上.返回(常爻(false));
+  if (!是缀(t)) return 上.匹配失败(t, 列匹配("以起否 等于测试 前缀 测试列"));
+  上[前] = 尾(p);
+  上[后] = 尾(t);
+  return 上.依次调用(上[测], {头(p), 头(t)}, 2);
 }
 
-// 以终否 f 后缀 l: 以起否 f over both lists reversed. Locals: 0 the rest,
-// 1 the reversed suffix, 2 the reversed list.
+// 以终否 f 后缀 l: 以起否 f over both lists reversed.
+enum class 以终局 { 余, 后缀, 被测, 局数 };  // the rest, both lists reversed
+
 跳转 以终否末(翊文值* 帧) {
-  编译帧 上{帧, 以终否末, 10};
+  using enum 以终局;
+  编译帧<以终局> 上{帧, 以终否末};
   if (上.序数() != 1) 上.未知序数();
-  上.入口();
-  上.局(0) = 上.捕获(1);
-  上.局(1) = 空列();
-  上.局(2) = 空列();
-  int 计 = 0;
-  if (!倒接(上, 0, 1, -1, 计)) return 上.匹配失败(上.局(0), 列匹配("反转 列"));
-  上.局(0) = 上.参数();
-  if (!倒接(上, 0, 2, -1, 计)) return 上.匹配失败(上.局(0), 列匹配("反转 列"));
-  return 上.依次尾调用(以起否, {上.捕获(0), 上.局(1), 上.局(2)});
+  上.发布();
+  上[余] = 上.捕获(1);
+  上[后缀] = 空列();
+  上[被测] = 空列();
+  if (!倒接(上, 上[余], 上[后缀], -1)) return 上.匹配失败(上[余], 列匹配("反转 列"));
+  上[余] = 上.参数();
+  if (!倒接(上, 上[余], 上[被测], -1)) return 上.匹配失败(上[余], 列匹配("反转 列"));
+  return 上.全尾调用<3, 以起否末>({上.捕获(0), 上[后缀], 上[被测]});
 }
 
-// 存在吗 p l: p on every element, no early exit. Locals: 0 p, 1 the rest,
-// 2 whether one gave 阳.
+// 存在吗 p l: p on every element, no early exit.
+enum class 存在局 { 测, 余, 有, 局数 };  // whether one gave 阳
+
 跳转 存在吗末(翊文值* 帧) {
-  编译帧 上{帧, 存在吗末, 10};
+  using enum 存在局;
+  编译帧<存在局> 上{帧, 存在吗末};
   switch (上.序数()) {
     case 1:
-      上.入口();
-      上.局(0) = 上.捕获(0);
-      上.局(1) = 上.参数();
-      上.局(2) = 整数(0);
+      上[测] = 上.捕获(0);
+      上[余] = 上.参数();
+      上[有] = 整数(0);
       break;
     case 2:
-      if (爻真(上.结果())) 上.局(2) = 整数(1);
+      if (爻真(上.结果())) 上[有] = 整数(1);
       break;
     default: 上.未知序数();
   }
-  翊文值 l = 上.局(1);
+  翊文值 l = 上[余];
   if (是缀(l)) {
-    上.局(1) = 尾(l);
-    return 上.调用(上.局(0), 头(l), 2);
+    上[余] = 尾(l);
+    return 上.调用(上[测], 头(l), 2);
   }
   if (!是罄(l)) return 上.匹配失败(l, 列匹配("滤 过滤函数 列"));
-  return 上.返回(常爻(上.局(2).载荷 != 0));
+  return 上.返回(常爻(上[有].载荷 != 0));
 }
 
 // 全部符合 p l: the length first, then p on every element, no early exit.
-// Locals: 0 p, 1 the rest, 2 how many gave 阳, 3 the length.
+enum class 全符局 { 测, 余, 阳数, 长, 局数 };  // how many gave 阳, the length
+
 跳转 全部符合末(翊文值* 帧) {
-  编译帧 上{帧, 全部符合末, 11};
+  using enum 全符局;
+  编译帧<全符局> 上{帧, 全部符合末};
   switch (上.序数()) {
     case 1: {
-      上.入口();
       翊文值 坏;
-      int64_t 长 = 量长(上.参数(), &坏);
-      if (长 < 0) return 上.匹配失败(坏, 列匹配("长度 列"));
-      上.局(0) = 上.捕获(0);
-      上.局(1) = 上.参数();
-      上.局(2) = 整数(0);
-      上.局(3) = 整数(长);
+      int64_t n = 列长(上.参数(), &坏);
+      if (n < 0) return 上.匹配失败(坏, 列匹配("长度 列"));
+      上[测] = 上.捕获(0);
+      上[余] = 上.参数();
+      上[阳数] = 整数(0);
+      上[长] = 整数(n);
       break;
     }
     case 2:
-      if (爻真(上.结果())) 上.局(2) = 整数(整数值(上.局(2)) + 1);
+      if (爻真(上.结果())) 上[阳数] = 整数(整数值(上[阳数]) + 1);
       break;
     default: 上.未知序数();
   }
-  翊文值 l = 上.局(1);
+  翊文值 l = 上[余];
   if (是缀(l)) {
-    上.局(1) = 尾(l);
-    return 上.调用(上.局(0), 头(l), 2);
+    上[余] = 尾(l);
+    return 上.调用(上[测], 头(l), 2);
   }
-  return 上.返回(爻(整数值(上.局(2)) == 整数值(上.局(3))));
+  return 上.返回(爻(整数值(上[阳数]) == 整数值(上[长])));
 }
 
 // 打表 n g: [g 0, …, g (n − 1)], g called in increasing order. A negative
 // count would never meet the index, so it gives 罄 without calling g.
-// Locals: 0 g, 1 n, 2 the index, 3 results newest first.
+enum class 打表局 { 生, 总, 序, 果, 局数 };  // g, n, the index, results newest first
+
 跳转 打表末(翊文值* 帧) {
-  编译帧 上{帧, 打表末, 11};
+  using enum 打表局;
+  编译帧<打表局> 上{帧, 打表末};
   switch (上.序数()) {
     case 1:
-      上.入口();
-      上.局(0) = 上.参数();
-      上.局(1) = 上.捕获(0);
-      上.局(2) = 整数(0);
-      上.局(3) = 空列();
-      if (整数值(上.局(1)) < 0) return 上.返回(空列());
+      上[生] = 上.参数();
+      上[总] = 上.捕获(0);
+      上[序] = 整数(0);
+      上[果] = 空列();
+      if (整数值(上[总]) < 0) return 上.返回(空列());
       break;
     case 2:
-      上.局(3) = 造缀(上.结果(), 上.局(3));
-      上.局(2) = 整数(整数值(上.局(2)) + 1);
+      上[果] = 造缀(上.结果(), 上[果]);
+      上[序] = 整数(整数值(上[序]) + 1);
       break;
     default: 上.未知序数();
   }
-  if (整数值(上.局(2)) == 整数值(上.局(1))) return 上.返回(就地反转(上.局(3), 空列()));
-  return 上.调用(上.局(0), 上.局(2), 2);
+  if (整数值(上[序]) == 整数值(上[总])) return 上.返回(就地反转(上[果], 空列()));
+  return 上.调用(上[生], 上[序], 2);
 }
 
 翊文值 第N个体(const 翊文值* 参) {
@@ -505,15 +478,15 @@ void 填() {
   登记并填(从左折叠, 柯里定义<3, 从左折叠末>());
   登记并填(滤, 柯里定义<2, 滤末>());
   登记并填(滤debug, 柯里定义<2, 滤debug末>());
-  登记并填(附加, 柯里定义<2, 附加末>());
+  登记并填(附加, 原生帧定义<2, 抄局, 附加体>());
   登记并填(从左态射折叠, 柯里定义<3, 从左态射折叠末>());
-  登记并填(结尾多, 柯里定义<2, 结尾多末>());
-  登记并填(反转, 柯里定义<1, 反转码>());
-  登记并填(串联, 柯里定义<1, 串联码>());
+  登记并填(结尾多, 原生帧定义<2, 抄局, 结尾多体>());
+  登记并填(反转, 原生帧定义<1, 抄局, 反转体>());
+  登记并填(串联, 原生帧定义<1, 串联局, 串联体>());
   登记并填(长度, 原生定义<1, 长度体>());
-  登记并填(取, 柯里定义<2, 取末>());
+  登记并填(取, 原生帧定义<2, 抄局, 取体>());
   登记并填(放, 原生定义<2, 放体>());
-  登记并填(结尾放, 柯里定义<2, 结尾放末>());
+  登记并填(结尾放, 原生帧定义<2, 抄局, 结尾放体>());
   登记并填(以起否, 柯里定义<3, 以起否末>());
   登记并填(以终否, 柯里定义<3, 以终否末>());
   登记并填(存在吗, 柯里定义<2, 存在吗末>());

@@ -13,7 +13,7 @@ namespace {
 
 // 抛出异常 x: the current handler applied to x.
 跳转 抛出异常码(翊文值* 帧) {
-  编译帧 上{帧, 抛出异常码, 7};
+  编译帧<> 上{帧, 抛出异常码};
   switch (上.序数()) {
     case 1: return 上.调用(翊文_获取当前异常处理器(), 上.参数(), 2);
     case 2: return 上.返回(上.结果());
@@ -25,7 +25,7 @@ namespace {
 // number, (body, handler)). Puts the previous handler back, runs the user's
 // handler on top of the abandoned body, then makes the try call return.
 跳转 捕获处理码(翊文值* 帧) {
-  编译帧 上{帧, 捕获处理码, 7};
+  编译帧<> 上{帧, 捕获处理码};
   switch (上.序数()) {
     case 1:
       翊文_设置当前异常处理器(上.捕获(0));
@@ -35,30 +35,32 @@ namespace {
   }
 }
 
-// 内建尝试运行 (body, handler). Locals: 0 previous handler, 1 escape number.
+// 内建尝试运行 (body, handler).
+enum class 尝试局 { 原处理器, 编号, 局数 };
+
 跳转 内建尝试运行码(翊文值* 帧) {
-  编译帧 上{帧, 内建尝试运行码, 9};
+  using enum 尝试局;
+  编译帧<尝试局> 上{帧, 内建尝试运行码};
   switch (上.序数()) {
     case 1: {
-      上.入口();
       翊文值 n = 翊文_获取下个续延异常编号();
       翊文_设置续延异常处理器(n, 栈指针值(帧));
-      上.局(0) = 翊文_获取当前异常处理器();
-      上.局(1) = n;
-      翊文值 处理 = 造元组({函数指针值(捕获处理码), 上.局(0), n, 上.参数()});
+      上[原处理器] = 翊文_获取当前异常处理器();
+      上[编号] = n;
+      翊文值 处理 = 造元组({函数指针值(捕获处理码), 上[原处理器], n, 上.参数()});
       翊文_设置当前异常处理器(处理);
       return 上.调用(元组项(上.参数(), 0), 元值, 2);
     }
     case 2:  // the body returned; an escape resumes this frame elsewhere
-      翊文_设置当前异常处理器(上.局(0));
-      续延结束(上.局(1).载荷);
+      翊文_设置当前异常处理器(上[原处理器]);
+      续延结束(上[编号].载荷);
       return 上.返回(上.结果());
     default: 上.未知序数();
   }
 }
 
 跳转 发生事故码(翊文值* 帧) {
-  编译帧 上{帧, 发生事故码, 7};
+  编译帧<> 上{帧, 发生事故码};
   switch (上.序数()) {
     case 1: return 上.调用(抛出异常, 上.参数(), 2);
     case 2: return 上.返回(上.结果());
@@ -68,7 +70,7 @@ namespace {
 
 // Last stage of 尝试运行 body handler.
 跳转 尝试运行末(翊文值* 帧) {
-  编译帧 上{帧, 尝试运行末, 7};
+  编译帧<> 上{帧, 尝试运行末};
   switch (上.序数()) {
     case 1: return 上.调用(内建尝试运行, 造元组({上.捕获(0), 上.参数()}), 2);
     case 2: return 上.返回(上.结果());

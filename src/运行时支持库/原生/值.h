@@ -49,7 +49,9 @@ inline double 小数值(翊文值 v) {
 // Booleans are read from bit 0 of the payload only, whatever the tag.
 inline bool 爻真(翊文值 v) { return (v.载荷 & 1) != 0; }
 inline bool 是串(翊文值 v) { return 种类(v) == 种_静态字节串 || 种类(v) == 种_堆字节串; }
-inline bool 是构造(翊文值 v, uint64_t k) { return 种类(v) == 种_构造器 && 构造号(v) == k; }
+// Matching a constructed value looks at its constructor number alone: the tag
+// word shifted right by 16. Field-count and kind bits are not examined.
+inline bool 是构造(翊文值 v, uint64_t k) { return (v.标签 >> 16) == k; }
 inline 翊文值* 槽址(翊文值 v) { return reinterpret_cast<翊文值*>(v.载荷); }
 
 inline constexpr 翊文值 空值{0, 0};
@@ -67,8 +69,8 @@ inline 翊文值 函数指针值(翊文代码 c) { return {reinterpret_cast<uint
 inline 翊文代码 代码值(翊文值 v) { return reinterpret_cast<翊文代码>(v.载荷); }
 inline 翊文值 栈指针值(翊文值* p) { return {reinterpret_cast<uint64_t>(p), 种_栈指针}; }
 inline 翊文值 静态对象值(翊文值* p) { return {reinterpret_cast<uint64_t>(p), 种_静态对象指针}; }
-inline uint64_t 元组标签(uint64_t n) { return (n << 16) | 种_元组; }
-inline uint64_t 构造标签(uint64_t k, uint64_t n) { return (k << 16) | (n << 8) | 种_构造器; }
+inline constexpr uint64_t 元组标签(uint64_t n) { return (n << 16) | 种_元组; }
+inline constexpr uint64_t 构造标签(uint64_t k, uint64_t n) { return (k << 16) | (n << 8) | 种_构造器; }
 inline 翊文值 元组值(翊文值* p, uint64_t n) { return {n ? reinterpret_cast<uint64_t>(p) : 0, 元组标签(n)}; }
 inline 翊文值 构造值(翊文值* p, uint64_t k, uint64_t n) {
   return {n ? reinterpret_cast<uint64_t>(p) : 0, 构造标签(k, n)};
@@ -90,10 +92,3 @@ inline 翊文值 静态串(const char* s, uint64_t 长) {
   return {reinterpret_cast<uint64_t>(s), ((长 + 1) << 16) | 种_静态字节串};
 }
 inline 翊文值 静态串(const char* s) { return 静态串(s, std::strlen(s)); }
-
-// Lists: 罄 is (0, 0x1000D), 缀 (head, tail) a two-field constructor 2.
-inline constexpr uint64_t 罄标签 = 0x1000D;
-inline constexpr uint64_t 缀标签 = 0x2020D;
-inline 翊文值 罄() { return {0, 罄标签}; }
-inline bool 是罄(翊文值 v) { return 是构造(v, 1); }
-inline bool 是缀(翊文值 v) { return 是构造(v, 2); }

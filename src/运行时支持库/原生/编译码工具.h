@@ -1,43 +1,69 @@
 // The compiled-code toolkit: what every module's functions are written with.
 //
-// A compiled function is `跳转 f(翊文值* 帧)`. It builds a `帧` view at its top
-// and switches on the resume point: 1 is the entry, later steps count down so
-// the last one is 2. Each call ends a step and names the step that follows.
+// A compiled function is `跳转 f(翊文值* 帧)`. It opens a `编译帧<局>` view at
+// its top and switches on the resume point: 1 is the entry, later steps count
+// down so the last one is 2. Each call ends a step and names the step that
+// follows.
 //
 // Frame slots: 0 caller frame, 1 continuation code, 2 continuation resume
 // point, 3 result of the latest call, 4 resume point, 5 closure, 6 argument,
-// 7 and up locals (帧::局).
+// 7 and up the locals.
 //
-// Collector safety: a value that must survive a call lives in a frame slot
-// and is read back after the call; entry() nulls the locals first, since
-// frames are reused.
+// Locals are named: a function declares them once as an enum class ending in
+// `局数`; the view works the frame size out from it and, at step 1, nulls every
+// local before anything can collect (frames are reused, so a stale slot could
+// point into a freed heap). A function without locals uses `编译帧<>`.
+//
+// Collector safety: a value that must survive a call or a safe point lives in
+// a local and is read back from it afterwards; no heap pointer is kept in a
+// C++ variable across either.
 //
 // Worked example: map over a list, `态射 列 f` (list first, then function),
 // as a two-argument curried definition whose last stage is 态射末.
 //
-//   static 跳转 态射末(翊文值* 帧) {
-//     编译帧 上{帧, 态射末, 10};          // code and frame size
+//   enum class 态射局 { 余, 射, 果, 局数 };   // rest, f, results newest first
+//
+//   跳转 态射末(翊文值* 帧) {
+//     using enum 态射局;
+//     编译帧<态射局> 上{帧, 态射末};
 //     switch (上.序数()) {
 //       case 1:                              // f in slot 6, list captured
-//         上.入口();
-//         上.局(0) = 上.捕获(0);              // rest of the list
-//         上.局(1) = 上.参数();               // f
-//         上.局(2) = 罄();                    // results, newest first
+//         上[余] = 上.捕获(0);
+//         上[射] = 上.参数();
+//         上[果] = 罄();
 //         break;
 //       case 2:                              // f's result is in slot 3
-//         上.局(2) = 造缀(上.结果(), 上.局(2));
+//         上[果] = 造缀(上.结果(), 上[果]);
 //         break;
 //       default: 上.未知序数();
 //     }
-//     翊文值 l = 上.局(0);
+//     翊文值 l = 上[余];
 //     if (是缀(l)) {
-//       上.局(0) = 尾(l);
-//       return 上.调用(上.局(1), 头(l), 2);  // continue at step 2
+//       上[余] = 尾(l);
+//       return 上.调用(上[射], 头(l), 2);      // continue at step 2
 //     }
 //     if (!是罄(l)) return 上.匹配失败(l, 匹配失败文本("（态射 列 射）"));
-//     return 上.返回(newest-first results turned round);
+//     return 上.返回(the results turned round);
 //   }
 //   ... in the initialiser:  登记并填(态射, 柯里定义<2, 态射末>());
+//
+// A native definition that builds values in proportion to its input takes
+// its frame instead (`原生帧定义`): it keeps partial results in locals and
+// calls `循环点()` once per round, which passes a safe point every few rounds.
+//
+//   enum class 倒序局 { 余, 果, 局数 };
+//   翊文值 倒序体(原生帧<1, 倒序局>& 上) {
+//     using enum 倒序局;
+//     上[余] = 上.参(0);
+//     上[果] = 罄();
+//     while (是缀(上[余])) {
+//       上[果] = 造缀(头(上[余]), 上[果]);
+//       上[余] = 尾(上[余]);
+//       上.循环点();                          // may move everything
+//     }
+//     return 上[果];
+//   }
+//   ... 登记并填(倒序, 原生帧定义<1, 倒序局, 倒序体>());
 #pragma once
 #include <initializer_list>
 #include <string>
@@ -50,7 +76,75 @@ struct 翊文事故 {
   std::string 消息;
 };
 
-// ---- value building -------------------------------------------------------
+// ---- constructed values -----------------------------------------------------
+// Ends the program: a run-time constructor with more fields than the tag holds.
+[[noreturn]] void 构造字段过多(uint64_t 号, uint64_t 数);
+
+// The descriptor of one constructor: its number and field count. Makers and
+// field readers check their counts at compile time; the tag holds at most 15
+// fields. Every constructed type of the system names its constructors so.
+template <uint64_t 号_, unsigned 数_>
+struct 构造器 {
+  static_assert(数_ <= 15, "a constructor holds at most 15 fields");
+  static_assert(号_ > 0 && 号_ <= 0xFFFFFFFFull, "constructor numbers start at 1");
+  static constexpr uint64_t 号 = 号_;
+  static constexpr unsigned 数 = 数_;
+  static constexpr uint64_t 标签 = 构造标签(号_, 数_);
+
+  template <class... 值>
+  static 翊文值 造(值... 字段) {
+    static_assert(sizeof...(值) == 数_, "wrong number of fields for this constructor");
+    if constexpr (数_ == 0) {
+      return {0, 标签};
+    } else {
+      翊文值* p = 分配槽(数_);
+      unsigned i = 0;
+      ((p[i++] = 字段), ...);
+      return {reinterpret_cast<uint64_t>(p), 标签};
+    }
+  }
+  static bool 是(翊文值 v) { return 是构造(v, 号_); }
+  template <unsigned i>
+  static 翊文值& 取(翊文值 v) {
+    static_assert(i < 数_, "field index beyond this constructor");
+    return 槽址(v)[i];
+  }
+};
+
+// Lists: 罄 is (0, 0x1000D), 缀 (head, tail) a two-field constructor 2.
+using 罄构 = 构造器<1, 0>;
+using 缀构 = 构造器<2, 2>;
+static_assert(罄构::标签 == 0x1000D && 缀构::标签 == 0x2020D);
+inline 翊文值 罄() { return 罄构::造(); }
+inline bool 是罄(翊文值 v) { return 罄构::是(v); }
+inline bool 是缀(翊文值 v) { return 缀构::是(v); }
+inline 翊文值 造缀(翊文值 头, 翊文值 尾) { return 缀构::造(头, 尾); }
+inline 翊文值 头(翊文值 l) { return 缀构::取<0>(l); }
+inline 翊文值 尾(翊文值 l) { return 缀构::取<1>(l); }
+
+// Optional values (或可有): 可有 holds one value, 可无 none. Every module builds
+// and matches them by these numbers.
+using 可有构 = 构造器<1, 1>;
+using 可无构 = 构造器<2, 0>;
+
+// The value a declared type is bound to: without parameters the field-less
+// constructor 1, with one parameter that wrapped in a one-field constructor 1.
+using 类型构 = 构造器<1, 0>;
+using 单参类型构 = 构造器<1, 1>;
+
+// A constructed value whose number and fields are known only at run time.
+inline 翊文值 造构造(uint64_t k, std::initializer_list<翊文值> 字段) {
+  uint64_t n = 字段.size();
+  if (n > 15) 构造字段过多(k, n);
+  if (n == 0) return 空构造(k);
+  翊文值* p = 分配槽(n);
+  uint64_t i = 0;
+  for (翊文值 v : 字段) p[i++] = v;
+  return 构造值(p, k, n);
+}
+inline 翊文值 字段(翊文值 c, uint64_t i) { return 槽址(c)[i]; }
+
+// ---- tuples -------------------------------------------------------------------
 inline 翊文值 造元组(std::initializer_list<翊文值> 元) {
   uint64_t n = 元.size();
   if (n == 0) return 元组值(nullptr, 0);
@@ -59,28 +153,11 @@ inline 翊文值 造元组(std::initializer_list<翊文值> 元) {
   for (翊文值 v : 元) p[i++] = v;
   return 元组值(p, n);
 }
-inline 翊文值 造构造(uint64_t k, std::initializer_list<翊文值> 字段) {
-  uint64_t n = 字段.size();
-  if (n == 0) return 空构造(k);
-  翊文值* p = 分配槽(n);
-  uint64_t i = 0;
-  for (翊文值 v : 字段) p[i++] = v;
-  return 构造值(p, k, n);
-}
-inline 翊文值 造缀(翊文值 头, 翊文值 尾) {
-  翊文值* p = 分配槽(2);
-  p[0] = 头;
-  p[1] = 尾;
-  return {reinterpret_cast<uint64_t>(p), 缀标签};
-}
 inline 翊文值 元组项(翊文值 t, uint64_t i) { return 槽址(t)[i]; }
-inline 翊文值 字段(翊文值 c, uint64_t i) { return 槽址(c)[i]; }
-inline 翊文值 头(翊文值 l) { return 槽址(l)[0]; }
-inline 翊文值 尾(翊文值 l) { return 槽址(l)[1]; }
 // A runtime array: the pair of an n-tuple and n.
 inline 翊文值 运行时数组(翊文值 元组, uint64_t n) { return 造元组({元组, 整数((int64_t)n)}); }
 
-// ---- calls ------------------------------------------------------------------
+// ---- frames and calls -------------------------------------------------------
 [[noreturn]] void 栈已溢出();
 
 // Enters the closure in g[5] with frame g, after the stack mark and the
@@ -96,35 +173,32 @@ inline 跳转 进入闭包(翊文值* g, uint64_t n) {
 // Test-only fault injection is not here: the stress switch lives in the
 // collector, which lowers the threshold so that every check collects.
 
-struct 编译帧 {
+template <unsigned N, 翊文代码 末>
+跳转 柯里阶段(翊文值* 帧);
+template <翊文代码 码, unsigned 别 = 0>
+翊文值 静态闭包();
+
+// A frame of a given size: the protocol's operations. Compiled functions use
+// the named view 编译帧<局> below; the runtime's own frames whose size
+// depends on their content use this directly.
+struct 帧基 {
   翊文值* 址;
   翊文代码 码;
   uint32_t 大小;
 
   int64_t 序数() const { return (int64_t)址[4].载荷; }
   翊文值& 槽(unsigned i) const { return 址[i]; }
-  翊文值& 局(unsigned i) const { return 址[7 + i]; }
   翊文值 结果() const { return 址[3]; }
   翊文值 闭包() const { return 址[5]; }
   翊文值 参数() const { return 址[6]; }
   // Captured value i of the running closure (slot i + 1 of the tuple).
   翊文值 捕获(unsigned i) const { return 槽址(址[5])[i + 1]; }
-  // Entry step: null every local, before anything can collect.
-  void 入口() const {
-    for (uint32_t i = 7; i < 大小; ++i) 址[i] = 空值;
-  }
   // Publishes the frame before native work that may run a safe point.
   void 发布() const { 翊文_栈指针 = 址; }
 
   // Applies c to a; the result arrives in slot 3 at resume point 续.
   跳转 调用(翊文值 c, 翊文值 a, int64_t 续) const {
-    翊文值* g = 址 + 大小;
-    if (g >= 翊文栈垃圾回收阈值) 栈已溢出();
-    g[0] = 栈指针值(址);
-    g[1] = 函数指针值(码);
-    g[2] = 整数(续);
-    g[3] = 空值;
-    g[4] = 整数(1);
+    翊文值* g = 新帧(续);
     g[5] = c;
     g[6] = a;
     return 进入闭包(g, 7);
@@ -146,6 +220,20 @@ struct 编译帧 {
   // Applies c to the arguments in turn; the last application is the result.
   跳转 依次调用(翊文值 c, std::initializer_list<翊文值> 参, int64_t 续) const;
   跳转 依次尾调用(翊文值 c, std::initializer_list<翊文值> 参) const;
+
+  // A call of a known N-argument curried definition with all N arguments:
+  // builds the capture tuple once and enters the last stage 末 directly. 末
+  // sees the frame and closure that N applications through the stages give.
+  template <unsigned N, 翊文代码 末>
+  跳转 全调用(std::initializer_list<翊文值> 参, int64_t 续) const {
+    翊文值* g = 新帧(续);
+    return 进入末阶段<N, 末>(g, 参);
+  }
+  template <unsigned N, 翊文代码 末>
+  跳转 全尾调用(std::initializer_list<翊文值> 参) const {
+    return 进入末阶段<N, 末>(址, 参);
+  }
+
   // Raises x: tail call of the current handler.
   跳转 抛出(翊文值 x) const { return 尾调用(当前异常处理器, x); }
   跳转 事故(const std::string& 消息) const { return 抛出(造串(消息)); }
@@ -162,7 +250,96 @@ struct 编译帧 {
     }
   }
   [[noreturn]] 跳转 未知序数() const;
+
+ private:
+  // The callee's frame right after this one, with the continuation filled.
+  翊文值* 新帧(int64_t 续) const {
+    翊文值* g = 址 + 大小;
+    if (g >= 翊文栈垃圾回收阈值) 栈已溢出();
+    g[0] = 栈指针值(址);
+    g[1] = 函数指针值(码);
+    g[2] = 整数(续);
+    g[3] = 空值;
+    g[4] = 整数(1);
+    return g;
+  }
+  template <unsigned N, 翊文代码 末>
+  static 跳转 进入末阶段(翊文值* g, std::initializer_list<翊文值> 参) {
+    static_assert(N >= 1);
+    if (参.size() != N) 报错并中止("直接调用的参数个数与定义不符");
+    const 翊文值* a = 参.begin();
+    翊文值 闭包;
+    if constexpr (N == 1) {
+      闭包 = 静态闭包<末>();
+    } else {
+      翊文值* p = 分配槽(N);
+      p[0] = 函数指针值(柯里阶段<N, 末>);
+      for (unsigned i = 0; i + 1 < N; ++i) p[i + 1] = a[i];
+      闭包 = 元组值(p, N);
+    }
+    g[3] = 空值;
+    g[4] = 整数(1);
+    g[5] = 闭包;
+    g[6] = a[N - 1];
+    if (g >= 翊文栈垃圾回收阈值) 栈已溢出();
+    if (翊文_当前分配指针 > 翊文_当前堆垃圾回收阈值) {
+      翊文_函数调用前垃圾回收(栈指针值(g), 整数(7));
+    }
+    return {末, g};
+  }
 };
+
+// No locals.
+enum class 无局 { 局数 };
+
+// Rounds of a native loop between two safe points.
+inline constexpr int 循环块 = 64;
+
+// The view a compiled function opens on its frame, with its locals named by
+// the enum class 局 (whose last enumerator is 局数, the count).
+template <class 局 = 无局>
+struct 编译帧 : 帧基 {
+  static constexpr uint32_t 帧大小 = 7 + (uint32_t)局::局数;
+
+  编译帧(翊文值* 帧, 翊文代码 码) : 帧基{帧, 码, 帧大小} {
+    // Entry: the frame may be a reused one, so no local survives from before.
+    if (序数() == 1)
+      for (uint32_t i = 7; i < 帧大小; ++i) 址[i] = 空值;
+  }
+  翊文值& operator[](局 i) const { return 址[7 + (uint32_t)i]; }
+  // Once per round of a native loop whose rounds allocate a bounded amount:
+  // every 循环块 rounds it passes a safe point, which may move every heap
+  // value, so the loop keeps what it holds in locals.
+  void 循环点() {
+    if (++计 >= 循环块) {
+      计 = 0;
+      安全点();
+    }
+  }
+
+ private:
+  int 计 = 0;
+};
+
+// ---- native list work ---------------------------------------------------------
+// Turns a chain of fresh cells (that nothing else can see yet) round in place,
+// ending in 末尾. Lists built newest first in a loop end with this.
+翊文值 就地反转(翊文值 l, 翊文值 末尾);
+// The length of a list, or -1 with *坏 set to the node that is neither 罄
+// nor 缀.
+int64_t 列长(翊文值 l, 翊文值* 坏);
+
+// The list of the n values of a runtime array's tuple in the local 组,
+// built from the back in the local 果 of 上 (a view with 循环点).
+template <class 帧>
+翊文值 元组转列(帧& 上, 翊文值& 组, 翊文值& 果, uint64_t n) {
+  果 = 罄();
+  for (uint64_t i = n; i > 0; --i) {
+    果 = 造缀(元组项(组, i - 1), 果);
+    上.循环点();
+  }
+  return 果;
+}
 
 #define 匹配失败文本(文本) ("模式匹配错误，缺少分支：" 文本)
 
@@ -173,8 +350,9 @@ struct 编译帧 {
 }
 
 // ---- definitions ------------------------------------------------------------
-// A closure of one slot in static memory: the collector never moves it.
-template <翊文代码 码>
+// A closure of one slot in static memory: the collector never moves it. 别
+// tells apart definitions that share their code but are distinct values.
+template <翊文代码 码, unsigned 别>
 翊文值 静态闭包() {
   static 翊文值 体[1];
   体[0] = 函数指针值(码);
@@ -186,35 +364,36 @@ template <翊文代码 码>
 // 末 finds a1..a(N-1) captured and the last argument in slot 6.
 template <unsigned N, 翊文代码 末>
 跳转 柯里阶段(翊文值* 帧) {
-  if (帧[4].载荷 != 1) {
-    编译帧{帧, 柯里阶段<N, 末>, 7}.未知序数();
-  }
+  帧基 上{帧, 柯里阶段<N, 末>, 7};
+  if (上.序数() != 1) 上.未知序数();
   uint64_t 已有 = 计数(帧[5]) - 1;
   if (已有 + 1 >= N) return {末, 帧};
   翊文值* p = 分配槽(已有 + 2);
   const 翊文值* 旧 = 槽址(帧[5]);
   for (uint64_t i = 0; i <= 已有; ++i) p[i] = 旧[i];
   p[已有 + 1] = 帧[6];
-  return 编译帧{帧, 柯里阶段<N, 末>, 7}.返回(元组值(p, 已有 + 2));
+  return 上.返回(元组值(p, 已有 + 2));
 }
 
-template <unsigned N, 翊文代码 末>
+template <unsigned N, 翊文代码 末, unsigned 别 = 0>
 翊文值 柯里定义() {
   static_assert(N >= 1);
   if constexpr (N == 1) {
-    return 静态闭包<末>();
+    return 静态闭包<末, 别>();
   } else {
-    return 静态闭包<柯里阶段<N, 末>>();
+    return 静态闭包<柯里阶段<N, 末>, 别>();
   }
 }
 
 // A definition whose whole work is native: 体 gets its N arguments in
-// application order. A thrown 翊文事故 becomes a raise of its message.
+// application order. A thrown 翊文事故 becomes a raise of its message. Its
+// allocation must stay within the heap's reserve; work that grows with its
+// input takes its frame (原生帧定义).
 using 原生体 = 翊文值 (*)(const 翊文值* 参);
 
 template <unsigned N, 原生体 体>
 跳转 原生末(翊文值* 帧) {
-  编译帧 上{帧, 原生末<N, 体>, 7};
+  编译帧<> 上{帧, 原生末<N, 体>};
   if (上.序数() != 1) 上.未知序数();
   翊文值 参[N];
   for (unsigned i = 0; i + 1 < N; ++i) 参[i] = 上.捕获(i);
@@ -227,9 +406,36 @@ template <unsigned N, 原生体 体>
   }
 }
 
-template <unsigned N, 原生体 体>
+template <unsigned N, 原生体 体, unsigned 别 = 0>
 翊文值 原生定义() {
-  return 柯里定义<N, 原生末<N, 体>>();
+  return 柯里定义<N, 原生末<N, 体>, 别>();
+}
+
+// The frame of a native definition with N arguments and the locals 局. Its
+// arguments stay in the frame (captured values and slot 6), so 参 reads them
+// afresh after any safe point.
+template <unsigned N, class 局>
+struct 原生帧 : 编译帧<局> {
+  using 编译帧<局>::编译帧;
+  翊文值 参(unsigned i) const { return i + 1 < N ? this->捕获(i) : this->参数(); }
+};
+
+template <unsigned N, class 局, 翊文值 (*体)(原生帧<N, 局>&)>
+跳转 原生帧末(翊文值* 帧) {
+  原生帧<N, 局> 上{帧, 原生帧末<N, 局, 体>};
+  if (上.序数() != 1) 上.未知序数();
+  上.发布();
+  try {
+    翊文值 v = 体(上);
+    return 上.返回(v);
+  } catch (const 翊文事故& e) {
+    return 上.事故(e.消息);
+  }
+}
+
+template <unsigned N, class 局, 翊文值 (*体)(原生帧<N, 局>&), unsigned 别 = 0>
+翊文值 原生帧定义() {
+  return 柯里定义<N, 原生帧末<N, 局, 体>, 别>();
 }
 
 // Registers a module's definition slot as a root, then fills it.
@@ -243,7 +449,7 @@ inline void 登记(翊文值& 槽) { 翊文_登记垃圾回收根(静态对象�
 // registers and fills every slot in order) and returns null to the chain.
 template <void (*填)()>
 跳转 简单初始化(翊文值* 帧) {
-  编译帧 上{帧, 简单初始化<填>, 5};
+  编译帧<> 上{帧, 简单初始化<填>};
   if (上.序数() != 1) 上.未知序数();
   上.发布();
   填();

@@ -11,7 +11,7 @@ namespace {
 
 // Thunk: increments the count, returns it.
 跳转 增码(翊文值* 帧) {
-  编译帧 上{帧, 增码, 7};
+  编译帧<> 上{帧, 增码};
   if (上.序数() != 1) 上.未知序数();
   EXPECT_EQ(种类(上.参数()), 种_空值);
   翊文值 n = 整数(整数值(翊文_读取引用(计格)) + 1);
@@ -30,7 +30,7 @@ TEST_F(运行时测试, 行每次都运行其体) {
 // Thunk capturing n: 7 at 0, else forces the thunk of n − 1 through 行 as its
 // last action.
 跳转 倒数码(翊文值* 帧) {
-  编译帧 上{帧, 倒数码, 7};
+  编译帧<> 上{帧, 倒数码};
   if (上.序数() != 1) 上.未知序数();
   int64_t n = 整数值(上.捕获(0));
   if (n == 0) return 上.返回(整数(7));

@@ -11,7 +11,7 @@ std::vector<std::string> 记录;
 
 // (a, b) ↦ b, recorded.
 跳转 取二码(翊文值* 帧) {
-  编译帧 上{帧, 取二码, 7};
+  编译帧<> 上{帧, 取二码};
   if (上.序数() != 1) 上.未知序数();
   记录.push_back("取二");
   return 上.返回(元组项(上.参数(), 1));
@@ -19,13 +19,13 @@ std::vector<std::string> 记录;
 
 // a ↦ b ↦ a + b, each stage recorded.
 跳转 加二码(翊文值* 帧) {
-  编译帧 上{帧, 加二码, 7};
+  编译帧<> 上{帧, 加二码};
   if (上.序数() != 1) 上.未知序数();
   记录.push_back("二" + std::to_string(整数值(上.参数())));
   return 上.返回(整数(整数值(上.捕获(0)) + 整数值(上.参数())));
 }
 跳转 加一码(翊文值* 帧) {
-  编译帧 上{帧, 加一码, 7};
+  编译帧<> 上{帧, 加一码};
   if (上.序数() != 1) 上.未知序数();
   记录.push_back("一" + std::to_string(整数值(上.参数())));
   return 上.返回(造元组({函数指针值(加二码), 上.参数()}));
@@ -34,7 +34,7 @@ std::vector<std::string> 记录;
 // (n, acc) ↦ acc at n = 0, else 柯里化 itself (n − 1) (acc + 1) as its last
 // action: constant stack only when 柯里化 hands on as a tail call.
 跳转 柯里递归码(翊文值* 帧) {
-  编译帧 上{帧, 柯里递归码, 7};
+  编译帧<> 上{帧, 柯里递归码};
   if (上.序数() != 1) 上.未知序数();
   int64_t n = 整数值(元组项(上.参数(), 0)), 和 = 整数值(元组项(上.参数(), 1));
   if (n == 0) return 上.返回(整数(和));
@@ -43,7 +43,7 @@ std::vector<std::string> 记录;
 
 // a ↦ b ↦ b at a = 0, else 逆柯里化 itself (a − 1, b + 1) as its last action.
 跳转 逆递归二末(翊文值* 帧) {
-  编译帧 上{帧, 逆递归二末, 7};
+  编译帧<> 上{帧, 逆递归二末};
   if (上.序数() != 1) 上.未知序数();
   int64_t a = 整数值(上.捕获(0)), b = 整数值(上.参数());
   if (a == 0) return 上.返回(整数(b));

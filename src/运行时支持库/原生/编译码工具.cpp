@@ -1,0 +1,95 @@
+// The compiled-code toolkit's out-of-line parts.
+#include "编译码工具.h"
+
+#include <cstdio>
+
+void 栈已溢出() { 报错并中止("翊文栈已溢出，请增大栈空间后重试"); }
+
+void 构造字段过多(uint64_t 号, uint64_t 数) {
+  std::fprintf(stderr, "构造器 %llu 有 %llu 个字段，超过标签所能记录的十五个\n", (unsigned long long)号,
+               (unsigned long long)数);
+  报错并中止("构造器字段数超过上限");
+}
+
+
+跳转 帧基::未知序数() const {
+  翊文_栈指针 = 址;
+  翊文_运行时报错并中止(静态串("不认识的调用序数"), 址[4]);
+}
+
+跳转 帧基::匹配失败(翊文值 v, const char* 文本) const {
+  发布();
+  翊文_打印通用值(静态串("模式匹配失败式"), v);
+  return 抛出(静态串(文本));
+}
+
+翊文值 就地反转(翊文值 l, 翊文值 末尾) {
+  while (是缀(l)) {
+    翊文值* c = 槽址(l);
+    翊文值 下 = c[1];
+    c[1] = 末尾;
+    末尾 = l;
+    l = 下;
+  }
+  return 末尾;
+}
+
+int64_t 列长(翊文值 l, 翊文值* 坏) {
+  int64_t n = 0;
+  while (是缀(l)) {
+    ++n;
+    l = 尾(l);
+  }
+  if (!是罄(l)) {
+    *坏 = l;
+    return -1;
+  }
+  return n;
+}
+
+namespace {
+// Applies slot 5 to slots 7 .. 7+m-1 in turn, m in slot 6. After the i-th
+// application (from 0) it resumes at m - i; the last is a tail call.
+跳转 依次应用码(翊文值* 帧) {
+  uint64_t m = 帧[6].载荷;
+  帧基 上{帧, 依次应用码, (uint32_t)(7 + m)};
+  int64_t s = 上.序数();
+  if (s == 1) return 上.调用(上.闭包(), 上.槽(7), (int64_t)m);
+  if (s < 2 || s > (int64_t)m) 上.未知序数();
+  uint64_t j = m - (uint64_t)s + 1;
+  if (s == 2) {
+    // Tail call: the argument count in slot 6 is overwritten, so read first.
+    return 上.尾调用(上.结果(), 上.槽(7 + (unsigned)j));
+  }
+  return 上.调用(上.结果(), 上.槽(7 + (unsigned)j), s - 1);
+}
+
+跳转 进入依次应用(翊文值* g, 翊文值 c, std::initializer_list<翊文值> 参) {
+  g[3] = 空值;
+  g[4] = 整数(1);
+  g[5] = c;
+  g[6] = 整数((int64_t)参.size());
+  uint64_t i = 7;
+  for (翊文值 a : 参) g[i++] = a;
+  if (翊文_当前分配指针 > 翊文_当前堆垃圾回收阈值) {
+    翊文_函数调用前垃圾回收(栈指针值(g), 整数((int64_t)i));
+  }
+  return {依次应用码, g};
+}
+}  // namespace
+
+跳转 帧基::依次调用(翊文值 c, std::initializer_list<翊文值> 参, int64_t 续) const {
+  if (参.size() == 1) return 调用(c, *参.begin(), 续);
+  翊文值* g = 址 + 大小;
+  if (g >= 翊文栈垃圾回收阈值) 栈已溢出();
+  g[0] = 栈指针值(址);
+  g[1] = 函数指针值(码);
+  g[2] = 整数(续);
+  return 进入依次应用(g, c, 参);
+}
+
+跳转 帧基::依次尾调用(翊文值 c, std::initializer_list<翊文值> 参) const {
+  if (参.size() == 1) return 尾调用(c, *参.begin());
+  return 进入依次应用(址, c, 参);
+}
+

@@ -1,0 +1,186 @@
+// The compiled-code toolkit: named locals, native loops with their frame,
+// constructor descriptors and direct full calls.
+#include "标准库/数据结构/多态列.h"
+#include "标准库/语言核心/引用.h"
+#include "测试工具.h"
+
+namespace {
+
+// ---- named locals ---------------------------------------------------------
+
+enum class 看局 { 甲, 乙, 丙, 局数 };
+
+// Answers whether every local was null on entry.
+跳转 看局码(翊文值* 帧) {
+  using enum 看局;
+  编译帧<看局> 上{帧, 看局码};
+  if (上.序数() != 1) 上.未知序数();
+  bool 全空 = true;
+  for (看局 i : {甲, 乙, 丙}) 全空 &= 上[i].载荷 == 0 && 上[i].标签 == 0;
+  return 上.返回(爻(全空));
+}
+
+// Fills its locals with stale-looking values, then hands its frame on.
+enum class 弄脏局 { 甲, 乙, 丙, 丁, 局数 };
+跳转 弄脏码(翊文值* 帧) {
+  using enum 弄脏局;
+  编译帧<弄脏局> 上{帧, 弄脏码};
+  if (上.序数() != 1) 上.未知序数();
+  for (弄脏局 i : {甲, 乙, 丙, 丁}) 上[i] = 造串("旧帧里的值");
+  return 上.尾调用(测试::闭包(看局码), 元值);
+}
+
+TEST_F(运行时测试, 命名局部在入口清空且帧大小由其算出) {
+  static_assert(编译帧<看局>::帧大小 == 10);
+  static_assert(编译帧<>::帧大小 == 7);
+  EXPECT_TRUE(爻真(测试::求值(测试::闭包(弄脏码), {元值})));
+}
+
+// ---- native loops with their frame ------------------------------------------
+
+// 造长列 n: [0, …, n − 1] built in the frame, a string in every cell.
+enum class 长列局 { 果, 局数 };
+翊文值 造长列体(原生帧<1, 长列局>& 上) {
+  using enum 长列局;
+  上[果] = 罄();
+  for (int64_t i = 整数值(上.参(0)) - 1; i >= 0; --i) {
+    上[果] = 造缀(造元组({整数(i), 造串("每格一串")}), 上[果]);
+    上.循环点();
+  }
+  return 上[果];
+}
+
+// 抛于 k n: raises at round k after having built k cells.
+enum class 抛局 { 果, 局数 };
+翊文值 抛于体(原生帧<2, 抛局>& 上) {
+  using enum 抛局;
+  上[果] = 罄();
+  for (int64_t i = 0; i < 整数值(上.参(1)); ++i) {
+    if (i == 整数值(上.参(0))) throw 翊文事故{"第" + std::to_string(i) + "轮出错"};
+    上[果] = 造缀(整数(i), 上[果]);
+    上.循环点();
+  }
+  return 上[果];
+}
+
+TEST(原生帧, 产出可超过堆的预留区) {
+  // 1 MiB heap: its reserve holds about 6500 slots, the list takes 8 a cell.
+  测试::准备(1);
+  static 翊文值 长列;
+  长列 = 原生帧定义<1, 长列局, 造长列体>();
+  翊文_登记垃圾回收根(静态对象值(&长列));
+  const int64_t n = 测试::压力() ? 4000 : 200000;
+  auto 元素 = 测试::列元素(测试::求值(长列, {整数(n)}));
+  ASSERT_EQ((int64_t)元素.size(), n);
+  for (int64_t i = 0; i < n; i += 997) {
+    EXPECT_EQ(整数值(元组项(元素[i], 0)), i);
+    EXPECT_EQ(测试::文(元组项(元素[i], 1)), "每格一串");
+  }
+}
+
+TEST_F(运行时测试, 原生帧的事故成为抛出且参数依序) {
+  static 翊文值 抛于;
+  抛于 = 原生帧定义<2, 抛局, 抛于体>();
+  翊文_登记垃圾回收根(静态对象值(&抛于));
+  EXPECT_EQ(测试::所抛(抛于, {整数(300), 整数(1000)}), "第300轮出错");
+  EXPECT_EQ(测试::列元素(测试::求值(抛于, {整数(5), 整数(3)})).size(), 3u);
+}
+
+// ---- constructor descriptors ------------------------------------------------
+
+using 三字段 = 构造器<7, 3>;
+using 满字段 = 构造器<9, 15>;
+
+TEST_F(运行时测试, 构造器描述的标签字段与匹配) {
+  static_assert(三字段::标签 == ((7ull << 16) | (3 << 8) | 13));
+  翊文值 v = 三字段::造(整数(1), 造串("二"), 整数(3));
+  EXPECT_EQ(v.标签, 三字段::标签);
+  EXPECT_TRUE(三字段::是(v));
+  EXPECT_FALSE(满字段::是(v));
+  EXPECT_EQ(测试::文(三字段::取<1>(v)), "二");
+  翊文值 满 = 满字段::造(整数(0), 整数(1), 整数(2), 整数(3), 整数(4), 整数(5), 整数(6), 整数(7), 整数(8),
+                         整数(9), 整数(10), 整数(11), 整数(12), 整数(13), 整数(14));
+  EXPECT_EQ(字段数(满), 15u);
+  EXPECT_EQ(构造号(满), 9u);
+  EXPECT_EQ(整数值(满字段::取<14>(满)), 14);
+  EXPECT_EQ(类型构::造().标签, 0x1000Du);
+  EXPECT_EQ(单参类型构::造(整数(1)).标签, 0x1010Du);
+}
+
+TEST(构造器DeathTest, 运行时字段过多即终止) {
+  测试::准备(1);
+  EXPECT_EXIT(造构造(4, {整数(0), 整数(1), 整数(2), 整数(3), 整数(4), 整数(5), 整数(6), 整数(7), 整数(8),
+                         整数(9), 整数(10), 整数(11), 整数(12), 整数(13), 整数(14), 整数(15)}),
+              ::testing::ExitedWithCode(1), "构造器 4 有 16 个字段");
+}
+
+TEST_F(运行时测试, 列只按构造号匹配) {
+  namespace 列 = 标准库::数据结构::多态列;
+  // Cells whose kind and field-count bits differ from 缀's still match by
+  // their number, as compiled matches compare the tag shifted right by 16.
+  翊文值* 格 = 分配槽(4);
+  格[2] = 整数(2);
+  格[3] = {0, (1ull << 16) | 1};  // 罄 with tuple kind bits
+  格[0] = 整数(1);
+  格[1] = {reinterpret_cast<uint64_t>(格 + 2), (2ull << 16) | (5 << 8) | 1};
+  static 翊文值 l;
+  l = {reinterpret_cast<uint64_t>(格), 缀构::标签};
+  翊文_登记垃圾回收根(静态对象值(&l));
+  EXPECT_EQ(整数值(测试::求值(列::长度, {l})), 2);
+  EXPECT_EQ(整数值(测试::求值(列::第N个, {整数(1), l})), 2);
+}
+
+// ---- direct full calls ------------------------------------------------------
+
+// 三元 a b c: what its last stage sees, (closure code, a, b, c).
+跳转 三元末(翊文值* 帧) {
+  编译帧<> 上{帧, 三元末};
+  if (上.序数() != 1) 上.未知序数();
+  return 上.返回(造元组({整数((int64_t)槽址(上.闭包())[0].载荷), 整数((int64_t)计数(上.闭包())), 上.捕获(0),
+                        上.捕获(1), 上.参数()}));
+}
+
+// Calls 三元 1 2 3 directly (变 0: a call, 1: a tail call) or, for 变 2,
+// through its three stages.
+template <int 变>
+跳转 调三元码(翊文值* 帧) {
+  编译帧<> 上{帧, 调三元码<变>};
+  switch (上.序数()) {
+    case 1:
+      if constexpr (变 == 0) return 上.全调用<3, 三元末>({整数(1), 整数(2), 整数(3)}, 2);
+      if constexpr (变 == 1) return 上.全尾调用<3, 三元末>({整数(1), 整数(2), 整数(3)});
+      return 上.依次调用(柯里定义<3, 三元末>(), {整数(1), 整数(2), 整数(3)}, 2);
+    case 2: return 上.返回(上.结果());
+    default: 上.未知序数();
+  }
+}
+
+TEST_F(运行时测试, 直接全调用与逐阶段调用所见相同) {
+  auto 所见 = [](翊文代码 码) {
+    std::vector<int64_t> v;
+    翊文值 t = 测试::求值(测试::闭包(码), {元值});
+    for (uint64_t i = 0; i < 计数(t); ++i) v.push_back(整数值(元组项(t, i)));
+    return v;
+  };
+  std::vector<int64_t> 逐阶段 = 所见(调三元码<2>);
+  ASSERT_EQ(逐阶段.size(), 5u);
+  EXPECT_EQ(逐阶段[0], (int64_t) reinterpret_cast<uint64_t>(柯里阶段<3, 三元末>));
+  EXPECT_EQ(逐阶段[1], 3);
+  EXPECT_EQ(逐阶段[4], 3);
+  EXPECT_EQ(所见(调三元码<0>), 逐阶段);
+  EXPECT_EQ(所见(调三元码<1>), 逐阶段);
+}
+
+// ---- definitions ----------------------------------------------------------
+
+TEST_F(运行时测试, 同码的不同定义各有其闭包) {
+  namespace 引 = 标准库::语言核心::引用;
+  EXPECT_NE(引::引用类.载荷, 引::数组引用类.载荷);
+  EXPECT_NE(引::新数组引用不初始化.载荷, 引::新混合数组引用.载荷);
+  EXPECT_NE(引::读数组引用.载荷, 引::读混合数组引用.载荷);
+  EXPECT_NE(引::写数组引用.载荷, 引::写混合数组引用.载荷);
+  // Each still does what its twin does.
+  EXPECT_EQ(测试::求值(引::数组引用类, {整数(1)}).标签, 0x1010Du);
+}
+
+}  // namespace
