@@ -194,11 +194,23 @@ int 新套接字(const addrinfo* a) {
   socklen_t 长 = sizeof 待决;
   if (getsockopt(fd, SOL_SOCKET, SO_ERROR, &待决, &长) < 0) return 结果(-errno, 套接字);
   if (待决 == EINPROGRESS || 待决 == EALREADY) return 结果(1, 套接字);
-  // Called once the socket is writable, the pending error alone tells how
-  // the connect ended. It is reported once: a socket whose error was already
-  // taken must not read as still connecting, or a caller waiting for it to
-  // turn writable would spin for ever.
-  return 结果(-待决, 套接字);
+  if (待决 != 0) return 结果(-待决, 套接字);
+  // No pending error says nothing yet: the connection may still be under
+  // way, or its error may have been taken already. Only a peer makes it
+  // connected. Without one, a socket not yet writable is still connecting;
+  // a writable or hung-up one has failed and must not read as connecting,
+  // or a caller waiting for it would wait for ever.
+  sockaddr_storage 对端;
+  socklen_t 址长 = sizeof 对端;
+  if (getpeername(fd, reinterpret_cast<sockaddr*>(&对端), &址长) == 0) return 结果(0, 套接字);
+  if (errno != ENOTCONN) return 结果(-errno, 套接字);
+  pollfd 项{fd, POLLOUT, 0};
+  int n;
+  do n = poll(&项, 1, 0);
+  while (n < 0 && errno == EINTR);
+  if (n < 0) return 结果(-errno, 套接字);
+  if (n == 0) return 结果(1, 套接字);
+  return 结果(-ENOTCONN, 套接字);
 }
 
 翊文值 翊文_传输控制协议_接受(翊文值 套接字) {
