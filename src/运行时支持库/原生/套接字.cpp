@@ -16,6 +16,7 @@
 #include <climits>
 #include <cstdlib>
 #include <cstring>
+#include <ctime>
 #include <string>
 
 #include "编译码工具.h"
@@ -118,6 +119,25 @@ int 设置套接字非阻塞且执行时关闭(int 描述符) {
   int 标记 = fcntl(描述符, F_GETFD);
   if (标记 < 0 || fcntl(描述符, F_SETFD, 标记 | FD_CLOEXEC) < 0) return -1;
   return 0;
+}
+
+int 限时轮询(pollfd* 表, nfds_t 个数, int 毫秒) {
+  auto 现在 = [] {
+    timespec t;
+    clock_gettime(CLOCK_MONOTONIC, &t);
+    return (int64_t)t.tv_sec * 1000000000 + t.tv_nsec;
+  };
+  int64_t 期限 = 毫秒 < 0 ? 0 : 现在() + (int64_t)毫秒 * 1000000;
+  int 余 = 毫秒;
+  for (;;) {
+    int n = poll(表, 个数, 余);
+    if (n >= 0 || errno != EINTR) return n;
+    if (毫秒 < 0) continue;
+    // Rounded up, so the wait never ends before its deadline; once past it,
+    // one last look without waiting.
+    int64_t 剩 = 期限 - 现在();
+    余 = 剩 <= 0 ? 0 : (int)((剩 + 999999) / 1000000);
+  }
 }
 
 int64_t 轮询就绪位(short 事件) {
@@ -248,9 +268,7 @@ int 新套接字(const addrinfo* a) {
   // time-out (for ever with no limit) on a socket that does not exist.
   if (!取描述符(套接字, fd)) return 结果(-EBADF, 0);
   pollfd 项{fd, (short)((注 & 1 ? POLLIN : 0) | (注 & 2 ? POLLOUT : 0)), 0};
-  int n;
-  do n = poll(&项, 1, (int)时);
-  while (n < 0 && errno == EINTR);
+  int n = 限时轮询(&项, 1, (int)时);
   if (n < 0) return 结果(-errno, 0);
   if (n == 0) return 结果(0, 0);
   if (项.revents & POLLNVAL) return 结果(-EBADF, 0);

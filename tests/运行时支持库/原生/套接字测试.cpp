@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "信号流.h"
 #include "测试工具.h"
 
 namespace {
@@ -340,6 +341,21 @@ TEST_F(套接字测试, 单套接字等待) {
     应为结果(r, -EBADF);
     EXPECT_EQ(整(r), 0) << fd;
   }
+}
+
+// Signals interrupt the wait but do not start its time-out again.
+TEST_F(套接字测试, 信号不延长等待时限) {
+  auto [客, 服] = 连上();
+  (void)客;
+  信号流 流(20, 50);
+  double 始 = 信号流::现在毫秒();
+  翊文值 r = 翊文_传输控制协议_等待(整数(服), 整数(1), 整数(100));
+  double 用时 = 信号流::现在毫秒() - 始;
+  应为结果(r, 0);
+  EXPECT_EQ(整(r), 0);
+  EXPECT_GT(流.次数(), 0);
+  EXPECT_GE(用时, 95);
+  EXPECT_LT(用时, 600);
 }
 
 TEST_F(套接字测试, 本地端口与无延迟的失败) {
