@@ -37,6 +37,22 @@ TEST_F(拼音测试, 经转写) {
   for (const 例& e : 表) 核对(e);
 }
 
+// A run of Chinese next to Latin letters or digits keeps its syllables
+// apart from them: each is a word of its own.
+TEST_F(拼音测试, 汉字与字母数字相邻仍各自成词) {
+  const 例 表[] = {
+      {"中国abc", "zhongguoabc", "zga"},
+      {"中a国", "zhongaguo", "zag"},
+      {"1中2", "1zhong2", "1z2"},
+      {"abc中国", "abczhongguo", "azg"},
+      {"中国ABC12", "zhongguoabc12", "zga"},
+      {"版本2更新", "banben2gengxin", "bb2gx"},
+      {"日本語です", "ribenyudesu", "rbyd"},
+      {"中，国", "zhongguo", "zg"},
+  };
+  for (const 例& e : 表) 核对(e);
+}
+
 TEST_F(拼音测试, 后备只留ASCII字母数字且不管模式) {
   翊文_拼音停用转写 = true;
   const 例 表[] = {
