@@ -1,6 +1,7 @@
 // Program start and the start-up chain: every module's initialiser once, in
 // the fixed order. A module that is not part of this build has no
 // initialiser (its weak reference is null) and is skipped.
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -298,6 +299,10 @@ void 翊文_初始化运行时(uint64_t 堆槽数, uint64_t 最大堆槽数, uin
 }
 
 翊文值* 翊文_准备运行(int argc, char** argv) {
+  // An ignored SIGCHLD, inherited from whoever started us, would have the
+  // kernel reap every child before it can be waited for.
+  std::signal(SIGCHLD, SIG_DFL);
+
   // Profiling arguments are dropped wherever they stand.
   char** 余 = static_cast<char**>(std::calloc((size_t)argc + 1, sizeof(char*)));
   int k = 0;
