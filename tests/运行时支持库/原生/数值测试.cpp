@@ -227,18 +227,27 @@ TEST_F(运行时测试, 时钟与日期) {
   EXPECT_TRUE(std::regex_match(日, std::regex("[A-Z][a-z]{2} [A-Z][a-z]{2} [ 0-9]\\d \\d\\d:\\d\\d:\\d\\d \\d{4}\n")))
       << 日;
 
-  std::time_t 现 = std::time(nullptr);
-  struct tm 分;
-  localtime_r(&现, &分);
-  std::string 年 = std::to_string(分.tm_year + 1900);
-  EXPECT_EQ(测试::文(翊文_格式化当前本地日期时间(测试::串("%Y"))), 年);
-  EXPECT_EQ(测试::文(翊文_格式化当前本地日期时间(测试::串("年份%Y"))), "年份" + 年);
-  EXPECT_EQ(测试::文(翊文_格式化当前本地日期时间(测试::串(std::string("%Y\0%m", 5)))), 年);
-  EXPECT_EQ(测试::文(翊文_格式化当前本地日期时间(测试::串(""))), "");
+  // The year before and after the calls: a new year may begin in between.
+  auto 今年 = [] {
+    std::time_t 现 = std::time(nullptr);
+    struct tm 分;
+    localtime_r(&现, &分);
+    return std::to_string(分.tm_year + 1900);
+  };
+  std::string 前年 = 今年();
+  std::string 年 = 测试::文(翊文_格式化当前本地日期时间(测试::串("%Y")));
+  std::string 带字 = 测试::文(翊文_格式化当前本地日期时间(测试::串("年份%Y")));
+  std::string 截断 = 测试::文(翊文_格式化当前本地日期时间(测试::串(std::string("%Y\0%m", 5))));
   // A result longer than twice the format still comes out whole.
   std::string 全 = 测试::文(翊文_格式化当前本地日期时间(测试::串("%c")));
+  std::string 后年 = 今年();
+  auto 是其一 = [&](const std::string& y) { return y == 前年 || y == 后年; };
+  EXPECT_TRUE(是其一(年)) << 年;
+  EXPECT_TRUE(带字.rfind("年份", 0) == 0 && 是其一(带字.substr(6))) << 带字;
+  EXPECT_TRUE(是其一(截断)) << 截断;
   EXPECT_GT(全.size(), 3u);
-  EXPECT_NE(全.find(年), std::string::npos) << 全;
+  EXPECT_TRUE(全.find(前年) != std::string::npos || 全.find(后年) != std::string::npos) << 全;
+  EXPECT_EQ(测试::文(翊文_格式化当前本地日期时间(测试::串(""))), "");
 }
 
 TEST_F(运行时测试, 环境变量) {
