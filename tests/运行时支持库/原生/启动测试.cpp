@@ -29,8 +29,12 @@ TEST(程序启动, 环境设置与提示) {
       {{"QK_GC_INITIAL_HEAP_SIZE_MB= +8"}, 0, "翊文初始堆已设为 8.00 MB\n"},
       {{"QK_GC_INITIAL_HEAP_SIZE_MB=0"}, 1, "翊文初始堆已设为 0.00 MB\n无法初始化主堆\n"},
       {{"QK_GC_INITIAL_HEAP_SIZE_MB=abc"}, 1, "翊文初始堆已设为 0.00 MB\n无法初始化主堆\n"},
-      {{"QK_GC_MAX_HEAP_SIZE_MB=-5"}, 1, "翊文最大堆已设为 0.00 MB\n无法初始化主堆\n"},
+      // A size below zero is shown as set, then refused.
+      {{"QK_GC_MAX_HEAP_SIZE_MB=-5"}, 1, "翊文最大堆已设为 -5.00 MB\n无法初始化主堆\n"},
+      {{"QK_GC_INITIAL_HEAP_SIZE_MB=-1", "QK_GC_MAX_HEAP_SIZE_MB=64"}, 1,
+       "翊文初始堆已设为 -1.00 MB\n翊文最大堆已设为 64.00 MB\n无法初始化主堆\n"},
       {{"QK_GC_INITIAL_STACK_SIZE_MB=0"}, 1, "翊文初始栈已设为 0 MB\n无法初始化主堆\n"},
+      {{"QK_GC_INITIAL_STACK_SIZE_MB=-2"}, 1, "翊文初始栈已设为 -32 MB\n无法初始化主堆\n"},
       {{"QK_GC_DEBUG_FLAG=1", "QK_DEBUG_FLAG=1"}, 0, ""},
       // 2^40 units: the stack's byte size does not fit in a word.
       {{"QK_GC_INITIAL_STACK_SIZE_MB=1099511627776"}, 1,
