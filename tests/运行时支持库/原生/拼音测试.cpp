@@ -33,14 +33,8 @@ TEST_F(拼音测试, 经转写) {
       {"Ça va, ÉTÉ!", "cavaete", "cve"},
       {"Привет мир", "privetmir", "pm"},
       {std::string("ab\0cd", 5), "ab", "a"},  // the text ends at its first zero byte
-  };
-  for (const 例& e : 表) 核对(e);
-}
-
-// A run of Chinese next to Latin letters or digits keeps its syllables
-// apart from them: each is a word of its own.
-TEST_F(拼音测试, 汉字与字母数字相邻仍各自成词) {
-  const 例 表[] = {
+      // Chinese next to Latin letters or digits keeps its syllables apart
+      // from them: each is a word of its own.
       {"中国abc", "zhongguoabc", "zga"},
       {"中a国", "zhongaguo", "zag"},
       {"1中2", "1zhong2", "1z2"},
