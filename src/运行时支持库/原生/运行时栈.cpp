@@ -8,6 +8,7 @@
 #include <ctime>
 #include <vector>
 
+#include "控制台.h"
 #include "编译码工具.h"
 
 翊文值* 当前堆;
@@ -119,6 +120,7 @@ void 翊文_运行时报错并中止(翊文值 消息, 翊文值 v) {
   std::fputs("\n", stderr);
   打印翊文值(v, 0);
   std::fflush(stderr);
+  恢复终端输入模式();  // an abort runs no exit hook
   std::abort();
 }
 

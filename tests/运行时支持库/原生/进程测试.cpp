@@ -76,6 +76,34 @@ TEST_F(进程测试, 两路大量输出都完整) {
   EXPECT_EQ(r.错, std::string(100000, 'e'));
 }
 
+// A stream that passes the string limit ends the process as soon as it
+// does, however much more the child would write, instead of piling it up.
+TEST_F(进程测试, 捕获输出到字节串上限即结束) {
+  struct 例 {
+    const char* 脚本;
+    bool 成;
+  };
+  const 例 表[] = {
+      {"head -c 100000 /dev/zero", true},
+      {"head -c 100000 /dev/zero >&2", true},
+      {"head -c 100001 /dev/zero", false},
+      {"head -c 100001 /dev/zero >&2", false},
+      {"cat /dev/zero", false},
+      {"cat /dev/zero >&2", false},
+  };
+  for (const 例& e : 表) {
+    EXPECT_EXIT(
+        {
+          alarm(5);  // a capture without end fails the test instead of stalling the suite
+          翊文_子进程输出上限 = 100000;
+          捕获 r = 获取输出("sh", {"-c", e.脚本});
+          std::exit(r.成 && r.出.size() + r.错.size() == 100000 ? 0 : 3);
+        },
+        testing::ExitedWithCode(e.成 ? 0 : 1), e.成 ? "^$" : "^字节串长度超过运行时上限\n$")
+        << e.脚本;
+  }
+}
+
 TEST_F(进程测试, 状态码) {
   struct { std::string 脚本; bool 运行; int64_t 码; } 例[] = {
       {"exit 0", true, 0},
