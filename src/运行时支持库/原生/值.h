@@ -85,6 +85,8 @@ inline const char* 串址(翊文值 v) {
 }
 // Byte length of a string value.
 inline uint64_t 串长(翊文值 v) { return 计数(v) - 1; }
+// The longest string the tag can hold: its length + 1 fills 32 bits.
+inline constexpr uint64_t 串长上限 = 0xFFFFFFFEull;
 
 // A static string over bytes that outlive the program's use of it
 // (constant data, process arguments); the byte after them must be zero.

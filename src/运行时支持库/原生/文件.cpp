@@ -14,7 +14,6 @@
 #include "编译码工具.h"
 
 namespace {
-constexpr uint64_t 串长上限 = 0xFFFFFFFEull;
 
 // The line naming the path, then the fatal message.
 [[noreturn]] void 路径失败(const char* 开头, 翊文值 路径, const char* 消息) {

@@ -16,7 +16,7 @@
 
 extern char** environ;
 
-uint64_t 翊文_子进程输出上限 = 0xFFFFFFFEull;
+uint64_t 翊文_子进程输出上限 = 串长上限;
 
 namespace {
 constexpr const char* 空设备 = "/dev/null";

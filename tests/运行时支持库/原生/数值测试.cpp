@@ -179,6 +179,9 @@ TEST_F(运行时测试, 小数文字不随区域设置) {
   std::snprintf(逗号, sizeof 逗号, "%.1f", 0.5);
   std::string 写出 = 测试::文(翊文_小数转字符串(小数(-2.25)));
   double 读回 = 小数值(翊文_字符串转小数(测试::串(写出)));
+  ::testing::internal::CaptureStderr();
+  打印翊文值(小数(-2.25), 0);
+  std::string 转储 = ::testing::internal::GetCapturedStderr();
   setlocale(LC_NUMERIC, "C");
   unsetenv("LOCPATH");
   std::system(("rm -rf '" + 夹 + "'").c_str());
@@ -186,6 +189,7 @@ TEST_F(运行时测试, 小数文字不随区域设置) {
   ASSERT_STREQ(逗号, "0,5");  // the locale is in force
   EXPECT_EQ(写出, "-2.250000");
   EXPECT_EQ(读回, -2.25);
+  EXPECT_EQ(转储, "小数：-2.250000");
 }
 
 TEST_F(运行时测试, 平台与随机数) {
