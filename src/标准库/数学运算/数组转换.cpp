@@ -1,0 +1,80 @@
+#include "标准库/数学运算/数组转换.h"
+
+#include "标准库/数据结构/对子术.h"
+
+namespace 标准库::数学运算::数组转换 {
+
+翊文值 多态列转数组;
+翊文值 数组转多态列;
+翊文值 对子转数组;
+翊文值 数组转对子;
+
+namespace {
+uint64_t 余槽() { return (uint64_t)(当前堆结束 - 翊文_当前分配指针); }
+uint64_t 堆大小() { return (uint64_t)(当前堆结束 - 当前堆); }
+void 回收(const 帧基& 上) { 翊文_函数调用前垃圾回收(栈指针值(上.址), 整数(上.大小)); }
+}  // namespace
+
+void 留出(const 帧基& 上, uint64_t 槽数) {
+  if (余槽() >= 槽数) return;
+  回收(上);
+  // A collection that finds most of the heap live has the next one double
+  // it; when none would, the allocation reports the exhausted heap.
+  while (余槽() < 槽数 && 应扩展堆 && 堆大小() < 最大堆大小) 回收(上);
+}
+
+namespace {
+namespace 对 = 标准库::数据结构::对子术;
+
+// 多态列转数组 l: the length, then the element array filled in list order.
+// The array is one allocation, so room is made for it first.
+翊文值 转数组体(原生帧<1, 无局>& 上) {
+  翊文值 坏;
+  int64_t n = 列长(上.参(0), &坏);
+  if (n < 0) 原生匹配失败(坏, 匹配失败文本("（长度 列）：罄 ⇒ …；缀 头 尾 ⇒ …"));
+  留出(上, (uint64_t)n + 2);
+  翊文值 组 = 翊文_新建未初始化引用数组(整数(n));
+  翊文值* 槽 = 槽址(组);
+  uint64_t i = 0;
+  for (翊文值 l = 上.参(0); 是缀(l); l = 尾(l)) 槽[i++] = 头(l);
+  return 运行时数组(组, (uint64_t)n);
+}
+
+// 数组转多态列 a: 打表 n over the element array, built from its back. The
+// slots are read with the reference arrays' own bounds test, so a count
+// beyond the array ends the program as reading that slot would; a count
+// below 1 gives 罄.
+enum class 转列局 { 组, 果, 局数 };
+
+翊文值 转列体(原生帧<1, 转列局>& 上) {
+  using enum 转列局;
+  上[组] = 翊文_读取引用数组(上.参(0), 整数(0));
+  int64_t n = 整数值(翊文_读取引用数组(上.参(0), 整数(1)));
+  if (n <= 0) return 罄();
+  翊文_读取引用数组(上[组], 整数(n - 1));
+  return 元组转列(上, 上[组], 上[果], (uint64_t)n);
+}
+
+翊文值 对子转数组体(const 翊文值* 参) {
+  翊文值 p = 参[0];
+  if (!对::是对子(p, 2)) 原生匹配失败(p, 匹配失败文本("（对子转数组 对子）：（甲，乙） ⇒ …"));
+  return 造元组({元组项(p, 0), 元组项(p, 1)});
+}
+
+翊文值 数组转对子体(const 翊文值* 参) {
+  翊文值 零 = 翊文_读取引用数组(参[0], 整数(0));
+  翊文值 一 = 翊文_读取引用数组(参[0], 整数(1));
+  return 造元组({零, 一});
+}
+
+void 填() {
+  登记并填(多态列转数组, 原生帧定义<1, 无局, 转数组体>());
+  登记并填(数组转多态列, 原生帧定义<1, 转列局, 转列体>());
+  登记并填(对子转数组, 原生定义<1, 对子转数组体>());
+  登记并填(数组转对子, 原生定义<1, 数组转对子体>());
+}
+}  // namespace
+
+跳转 初始化(翊文值* 帧) { return 简单初始化<填>(帧); }
+
+}  // namespace 标准库::数学运算::数组转换
