@@ -10,20 +10,6 @@ namespace 标准库::数学运算::数组转换 {
 翊文值 数组转对子;
 
 namespace {
-uint64_t 余槽() { return (uint64_t)(当前堆结束 - 翊文_当前分配指针); }
-uint64_t 堆大小() { return (uint64_t)(当前堆结束 - 当前堆); }
-void 回收(const 帧基& 上) { 翊文_函数调用前垃圾回收(栈指针值(上.址), 整数(上.大小)); }
-}  // namespace
-
-void 留出(const 帧基& 上, uint64_t 槽数) {
-  if (余槽() >= 槽数) return;
-  回收(上);
-  // A collection that finds most of the heap live has the next one double
-  // it; when none would, the allocation reports the exhausted heap.
-  while (余槽() < 槽数 && 应扩展堆 && 堆大小() < 最大堆大小) 回收(上);
-}
-
-namespace {
 namespace 对 = 标准库::数据结构::对子术;
 
 // 多态列转数组 l: the length, then the element array filled in list order.
@@ -32,7 +18,7 @@ namespace 对 = 标准库::数据结构::对子术;
   翊文值 坏;
   int64_t n = 列长(上.参(0), &坏);
   if (n < 0) 原生匹配失败(坏, 匹配失败文本("（长度 列）：罄 ⇒ …；缀 头 尾 ⇒ …"));
-  留出(上, (uint64_t)n + 2);
+  上.留出((uint64_t)n + 2);
   翊文值 组 = 翊文_新建未初始化引用数组(整数(n));
   翊文值* 槽 = 槽址(组);
   uint64_t i = 0;

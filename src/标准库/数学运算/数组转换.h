@@ -10,10 +10,4 @@ extern 翊文值 数组转多态列;
 extern 翊文值 对子转数组;
 extern 翊文值 数组转对子;
 跳转 初始化(翊文值* 帧);
-
-// Makes room for one allocation of 槽数 slots: when the rest of the heap is
-// shorter, collects, and again while the collector is due to grow the heap
-// and the room is still short. What is live must be in 上's frame; heap
-// pointers in C++ locals are stale afterwards.
-void 留出(const 帧基& 上, uint64_t 槽数);
 }  // namespace 标准库::数学运算::数组转换

@@ -1,7 +1,6 @@
 #include "标准库/数据结构/对子术.h"
 
 #include "字符串.h"
-#include "标准库/数学运算/数组转换.h"
 #include "标准库/数据结构/爻术.h"
 #include "编译码工具.h"
 
@@ -122,7 +121,7 @@ enum class 表示局 { 零文, 一文, 局数 };
   // Room for the join first, when the lengths can be a string's at all; the
   // join itself refuses any that cannot.
   if (是串(零文) && 是串(一文) && a + b + 9 < 0xFFFFFFFFull)
-    数学运算::数组转换::留出(上, 串槽数(a + b + 9) + 7);
+    上.留出(串槽数(a + b + 9) + 7);
   翊文值 组 = 造元组({静态串("（"), 零文, 静态串("与"), 一文, 静态串("）")});
   return 翊文_通字符拼接(运行时数组(组, 5));
 }

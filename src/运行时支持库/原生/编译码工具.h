@@ -249,6 +249,11 @@ struct 帧基 {
       翊文_函数调用前垃圾回收(栈指针值(址), 整数(大小));
     }
   }
+  // Makes room for one allocation of 槽数 slots: when the rest of the heap
+  // is shorter, collects (scanning this frame), and again while the collector
+  // is due to grow the heap and the room is still short. Like a safe point,
+  // it may move every heap value.
+  void 留出(uint64_t 槽数) const;
   [[noreturn]] 跳转 未知序数() const;
 
  private:

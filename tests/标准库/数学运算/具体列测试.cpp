@@ -67,10 +67,7 @@ TEST_F(运行时测试, 小数列求和按列序从正零起) {
 
 TEST_F(运行时测试, 求和非列值走模式匹配失败) {
   for (翊文值 f : {具::求和, 具::小数列求和}) {
-    ::testing::internal::CaptureStderr();
-    std::string 消息 = 测试::所抛(f, {造缀(整数(1), 整数(5))});
-    std::string 错 = ::testing::internal::GetCapturedStderr();
-    EXPECT_EQ(消息.rfind("模式匹配错误，缺少分支：", 0), 0u) << 消息;
+    std::string 错 = 测试::匹配失败([&] { return 测试::应用(f, {造缀(整数(1), 整数(5))}); });
     EXPECT_NE(错.find("整数：5"), std::string::npos) << 错;
   }
 }

@@ -106,11 +106,7 @@ TEST_F(运行时测试, 数组转换非列与非对子走模式匹配失败) {
       {&数::对子转数组, [] { return 造元组({整数(5)}); }},
   };
   for (const 例& e : 例表) {
-    ::testing::internal::CaptureStderr();
-    std::string 消息 = 测试::所抛(*e.函, {e.参()});
-    std::string 错 = ::testing::internal::GetCapturedStderr();
-    EXPECT_EQ(消息.rfind("模式匹配错误，缺少分支：", 0), 0u) << 消息;
-    EXPECT_NE(错.find("模式匹配失败式"), std::string::npos) << 错;
+    测试::匹配失败([&] { return 测试::应用(*e.函, {e.参()}); });
   }
 }
 

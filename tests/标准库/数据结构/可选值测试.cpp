@@ -146,12 +146,9 @@ TEST_F(可选值测试, 其他构造号走模式匹配失败) {
   };
   const 例 例表[] = {{&可::获取可有内容, {坏}}, {&可::有吗, {坏}}, {&可::可有态射, {整数(7), 静态闭包<加一码>()}}};
   for (const 例& e : 例表) {
-    ::testing::internal::CaptureStderr();
-    应用结果 r = e.参.size() == 1 ? 测试::应用(*e.函, {e.参[0]}) : 测试::应用(*e.函, {e.参[0], e.参[1]});
-    std::string 错 = ::testing::internal::GetCapturedStderr();
-    ASSERT_TRUE(r.抛出);
-    EXPECT_EQ(测试::文(r.值).rfind("模式匹配错误，缺少分支：", 0), 0u) << 测试::文(r.值);
-    EXPECT_NE(错.find("[翊文通用值打印] 模式匹配失败式"), std::string::npos) << 错;
+    测试::匹配失败([&] {
+      return e.参.size() == 1 ? 测试::应用(*e.函, {e.参[0]}) : 测试::应用(*e.函, {e.参[0], e.参[1]});
+    });
   }
   EXPECT_TRUE(记录.empty());
   // 可选值相等 has a catch-all branch: anything else is unequal.

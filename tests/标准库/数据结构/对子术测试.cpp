@@ -120,12 +120,7 @@ TEST_F(对子术测试, 形状不对走模式匹配失败) {
   };
   for (const 例& e : 例表) {
     SCOPED_TRACE(e.名);
-    ::testing::internal::CaptureStderr();
-    应用结果 r = e.跑();
-    std::string 错 = ::testing::internal::GetCapturedStderr();
-    ASSERT_TRUE(r.抛出);
-    EXPECT_EQ(测试::文(r.值).rfind("模式匹配错误，缺少分支：", 0), 0u) << 测试::文(r.值);
-    EXPECT_NE(错.find("[翊文通用值打印] 模式匹配失败式"), std::string::npos) << 错;
+    测试::匹配失败(e.跑);
   }
   // No function given was called.
   EXPECT_TRUE(记录.empty());
