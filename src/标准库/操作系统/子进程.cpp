@@ -19,15 +19,22 @@ namespace {
 
 const char 参数列匹配[] = 匹配失败文本("（长度 列）：罄 ⇒ …；缀 头 尾 ⇒ …");
 
-// The arguments as the runtime array the services take: the list's elements
-// in order in a tuple of exactly their number.
-翊文值 列转数组(翊文值 l) {
+// The length of the argument list; a node that is neither 罄 nor 缀 fails
+// the match.
+uint64_t 参数个数(翊文值 l) {
   翊文值 坏;
   int64_t n = 列长(l, &坏);
   if (n < 0) 原生匹配失败(坏, 参数列匹配);
-  翊文值* 元 = n ? 分配槽((uint64_t)n) : nullptr;
-  for (int64_t i = 0; i < n; ++i, l = 尾(l)) 元[i] = 头(l);
-  return 运行时数组(元组值(元, (uint64_t)n), (uint64_t)n);
+  return (uint64_t)n;
+}
+
+// The arguments as the runtime array the services take: the list's elements
+// in order in a tuple of exactly their number.
+翊文值 列转数组(翊文值 l) {
+  uint64_t n = 参数个数(l);
+  翊文值* 元 = n ? 分配槽(n) : nullptr;
+  for (uint64_t i = 0; i < n; ++i, l = 尾(l)) 元[i] = 头(l);
+  return 运行时数组(元组值(元, n), n);
 }
 
 // The pieces joined in one new string, by the runtime's join (and its limits).
@@ -38,11 +45,9 @@ const char 参数列匹配[] = 匹配失败文本("（长度 列）：罄 ⇒ �
 
 // The arguments joined by one blank, none before the first or after the last.
 翊文值 间合空格(翊文值 l) {
-  翊文值 坏;
-  int64_t n = 列长(l, &坏);
-  if (n < 0) 原生匹配失败(坏, 参数列匹配);
+  uint64_t n = 参数个数(l);
   if (n == 0) return 翊文_通字符拼接(运行时数组(元组值(nullptr, 0), 0));
-  uint64_t k = 2 * (uint64_t)n - 1;
+  uint64_t k = 2 * n - 1;
   翊文值* 元 = 分配槽(k);
   for (uint64_t i = 0; i < k; ++i) {
     if (i % 2) {
