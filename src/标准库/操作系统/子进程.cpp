@@ -28,15 +28,6 @@ uint64_t 参数个数(翊文值 l) {
   return (uint64_t)n;
 }
 
-// The arguments as the runtime array the services take: the list's elements
-// in order in a tuple of exactly their number.
-翊文值 列转数组(翊文值 l) {
-  uint64_t n = 参数个数(l);
-  翊文值* 元 = n ? 分配槽(n) : nullptr;
-  for (uint64_t i = 0; i < n; ++i, l = 尾(l)) 元[i] = 头(l);
-  return 运行时数组(元组值(元, n), n);
-}
-
 // The pieces joined in one new string, by the runtime's join (and its limits).
 翊文值 接(std::initializer_list<翊文值> 片) {
   uint64_t n = 片.size();
@@ -69,7 +60,7 @@ using 子进程服务 = 翊文值 (*)(翊文值, 翊文值);
 // The list turned into the array first, then the service on (程序, array).
 template <子进程服务 服务>
 翊文值 运行值(翊文值 程序, 翊文值 参数) {
-  翊文值 数组 = 列转数组(参数);
+  翊文值 数组 = 列转数组(参数, 参数列匹配);
   return 服务(程序, 数组);
 }
 template <子进程服务 服务>

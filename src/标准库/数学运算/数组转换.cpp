@@ -15,15 +15,12 @@ namespace 对 = 标准库::数据结构::对子术;
 // 多态列转数组 l: the length, then the element array filled in list order.
 // The array is one allocation, so room is made for it first.
 翊文值 转数组体(原生帧<1, 无局>& 上) {
+  const char* 匹配 = 匹配失败文本("（长度 列）：罄 ⇒ …；缀 头 尾 ⇒ …");
   翊文值 坏;
   int64_t n = 列长(上.参(0), &坏);
-  if (n < 0) 原生匹配失败(坏, 匹配失败文本("（长度 列）：罄 ⇒ …；缀 头 尾 ⇒ …"));
+  if (n < 0) 原生匹配失败(坏, 匹配);
   上.留出((uint64_t)n + 2);
-  翊文值 组 = 翊文_新建未初始化引用数组(整数(n));
-  翊文值* 槽 = 槽址(组);
-  uint64_t i = 0;
-  for (翊文值 l = 上.参(0); 是缀(l); l = 尾(l)) 槽[i++] = 头(l);
-  return 运行时数组(组, (uint64_t)n);
+  return 列转数组(上.参(0), 匹配);
 }
 
 // 数组转多态列 a: 打表 n over the element array, built from its back. The

@@ -60,6 +60,15 @@ void 帧基::留出(uint64_t 槽数) const {
   while (余槽() < 槽数 && 应扩展堆 && (uint64_t)(当前堆结束 - 当前堆) < 最大堆大小) 回收();
 }
 
+翊文值 列转数组(翊文值 l, const char* 匹配文本) {
+  翊文值 坏;
+  int64_t n = 列长(l, &坏);
+  if (n < 0) 原生匹配失败(坏, 匹配文本);
+  翊文值* 元 = n ? 分配槽((uint64_t)n) : nullptr;
+  for (int64_t i = 0; i < n; ++i, l = 尾(l)) 元[i] = 头(l);
+  return 运行时数组(元组值(元, (uint64_t)n), (uint64_t)n);
+}
+
 namespace {
 // Applies slot 5 to slots 7 .. 7+m-1 in turn, m in slot 6. After the i-th
 // application (from 0) it resumes at m - i; the last is a tail call.

@@ -334,6 +334,11 @@ struct 编译帧 : 帧基 {
 // nor 缀.
 int64_t 列长(翊文值 l, 翊文值* 坏);
 
+// The runtime array of a list's elements in order; a node that is neither 罄
+// nor 缀 fails the match 匹配文本. Takes n + 2 slots without collecting: a
+// caller that cannot bound n makes room first (留出).
+翊文值 列转数组(翊文值 l, const char* 匹配文本);
+
 // The list of the n values of a runtime array's tuple in the local 组,
 // built from the back in the local 果 of 上 (a view with 循环点).
 template <class 帧>

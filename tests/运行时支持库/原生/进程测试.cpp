@@ -68,6 +68,17 @@ TEST_F(进程测试, 参数不经外壳) {
   EXPECT_EQ(r.出, "[a;b][$(echo 注入)][`id`][*][x > y]['q'][]");
 }
 
+// An empty string without bytes (null payload) is an empty argument; it does
+// not end the argument list.
+TEST_F(进程测试, 无字节的空串是空参数) {
+  翊文值* 元 = 分配槽(3);
+  元[0] = 测试::串("[%s]");
+  元[1] = {0, (1ull << 16) | 种_静态字节串};
+  元[2] = 测试::串("后");
+  翊文值 r = 翊文_同步运行子进程并获取输出(测试::串("printf"), 运行时数组(元组值(元, 3), 3));
+  EXPECT_EQ(测试::文(元组项(r, 1)), "[][后]");
+}
+
 TEST_F(进程测试, 两路大量输出都完整) {
   // The errors come first and overflow their pipe while the output waits.
   捕获 r = 获取输出("sh", {"-c", "head -c 100000 /dev/zero | tr '\\0' e >&2; head -c 70000 /dev/zero; exit 1"});
