@@ -276,11 +276,13 @@ struct 开名规则 {
   return 换绑定变量(栈, 1, 值, 绑定构::取<1>(式));
 }
 
-namespace {
+bool 在串列(翊文值 名, 翊文值 l, const char* 匹配) {
+  bool 有 = false;
+  for (; 是缀(l); l = 尾(l)) 有 = 串同(名, 头(l), 匹配) || 有;
+  if (!是罄(l)) 原生匹配失败(l, 列匹配("存在吗 谓词 列"));
+  return 有;
+}
 
-// ---- helpers ------------------------------------------------------------------
-
-// The strings of a list, pushed onto 栈; a node that is not a list fails 匹配.
 uint32_t 推列(工作栈& 栈, 翊文值 l, const char* 匹配) {
   uint32_t n = 0;
   for (; 是缀(l); l = 尾(l), ++n) 栈.推(头(l));
@@ -288,7 +290,6 @@ uint32_t 推列(工作栈& 栈, 翊文值 l, const char* 匹配) {
   return n;
 }
 
-// The list of the values in 栈 from 起 on, which it gives back.
 翊文值 成列(工作栈& 栈, uint32_t 起) {
   栈.留出(2 * (uint64_t)(栈.用 - 起));
   翊文值 l = 罄();
@@ -297,27 +298,13 @@ uint32_t 推列(工作栈& 栈, 翊文值 l, const char* 匹配) {
   return l;
 }
 
-bool 在串列(翊文值 名, 翊文值 l, const char* 匹配) {
-  bool 有 = false;
-  for (; 是缀(l); l = 尾(l)) 有 = 串同(名, 头(l), 匹配) || 有;
-  if (!是罄(l)) 原生匹配失败(l, 列匹配("存在吗 谓词 列"));
-  return 有;
-}
+namespace {
+
+// ---- helpers ------------------------------------------------------------------
+
 
 const char* 爻文(bool b) { return b ? "阳" : "阴"; }
 
-// Runs a native body inside a compiled step: its value, or the raise of
-// what it threw.
-template <class 体函数>
-跳转 原生返回(const 帧基& 上, 体函数&& 体) {
-  上.发布();
-  try {
-    翊文值 v = 体();
-    return 上.返回(v);
-  } catch (const 翊文事故& e) {
-    return 上.事故(e.消息);
-  }
-}
 
 // ---- 3.106: built-in nodes, closing and opening ---------------------------------
 

@@ -189,6 +189,29 @@ void 先序(翊文值 根, int64_t 始深, const char* 匹配, 前函数&& 前) 
 // 式替换 值 式.
 翊文值 代入(工作栈& 栈, 翊文值 值, 翊文值 式);
 
+// The elements of the list l, pushed onto 栈; their number. A node that is
+// not a list fails the match 匹配.
+uint32_t 推列(工作栈& 栈, 翊文值 l, const char* 匹配);
+// The list of the values in 栈 from 起 on, which it gives back.
+翊文值 成列(工作栈& 栈, uint32_t 起);
+
+// Whether some element of the string list l equals 名; every element is
+// compared (存在吗 with 字符串相等吗).
+bool 在串列(翊文值 名, 翊文值 l, const char* 匹配);
+
+// Runs a native body inside a compiled step: the return of its value, or
+// the raise of what it threw.
+template <class 体函数>
+跳转 原生返回(const 帧基& 上, 体函数&& 体) {
+  上.发布();
+  try {
+    翊文值 v = 体();
+    return 上.返回(v);
+  } catch (const 翊文事故& e) {
+    return 上.事故(e.消息);
+  }
+}
+
 // Byte equality of two strings (a value that is not a string fails the
 // match 匹配).
 bool 串同(翊文值 a, 翊文值 b, const char* 匹配);
