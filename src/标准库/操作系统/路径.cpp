@@ -30,8 +30,6 @@ struct 字节 {
 };
 字节 字节之(翊文值 s) { return {reinterpret_cast<const unsigned char*>(串字节址(s)), 串长(s)}; }
 
-inline bool 是续字节(unsigned char c) { return (c & 0xC0) == 0x80; }
-
 // The piece at byte i is the one ASCII byte c.
 bool 片是(字节 t, uint64_t i, char c) {
   return i < t.n && t.p[i] == (unsigned char)c && (i + 1 == t.n || !是续字节(t.p[i + 1]));
