@@ -46,15 +46,25 @@ struct 待写 {
   bool 对象;
 };
 
-// The text of a result: room is made first, since it can be far larger
-// than what a step may allocate.
-翊文值 成串(const 帧基& 上, const std::string& s) {
-  if (s.size() > 0xFFFFFFFFull) 报错并中止("通字符拼接结果超过运行时长度上限");
-  uint64_t 需 = 串槽数(s.size());
-  if ((uint64_t)(当前堆结束 - 翊文_当前分配指针) < 需) {
+// Room for k slots before one allocation that may be larger than the heap's
+// reserve: collects while the free heap is short, letting the heap double,
+// until they fit or the heap is at its limit (the allocation then reports
+// the exhausted heap). Everything live is in the frame's slots.
+void 留出(const 帧基& 上, uint64_t k) {
+  auto 余 = [] { return (uint64_t)(当前堆结束 - 翊文_当前分配指针); };
+  while (余() < k) {
+    bool 已到上限 = (uint64_t)(当前堆结束 - 当前堆) >= 最大堆大小;
     上.发布();
     翊文_函数调用前垃圾回收(栈指针值(上.址), 整数(上.大小));
+    if (已到上限) return;
+    应扩展堆 = 余() < k;
   }
+}
+
+// The text of a result, joined as the pieces of a list are.
+翊文值 成串(const 帧基& 上, const std::string& s) {
+  if (s.size() > 0xFFFFFFFFull) 报错并中止("通字符拼接结果超过运行时长度上限");
+  留出(上, 串槽数(s.size()));
   return 造串(s);
 }
 

@@ -186,6 +186,13 @@ TEST(癸象深值, 文本大于堆的余量) {
   std::string 文本 = 表示(值);
   EXPECT_EQ(文本.size(), 2 + 个 * 1003u - 1);
   EXPECT_EQ(文本.substr(0, 4), "[\"yy");
+  // Larger than the whole heap: the heap grows to hold it.
+  值 = 槽址(值)[0];
+  元 = 头(值);  // the collection moved it
+  for (int i = 0; i < 个; ++i) 值 = 造缀(元, 值);
+  值 = 癸::癸象数组构::造(值);
+  EXPECT_EQ(表示(值).size(), 2 + 2 * 个 * 1003u - 1);
+  EXPECT_GT((uint64_t)(当前堆结束 - 当前堆), 堆);
 }
 
 // Values that are no 癸象: the offending value is dumped and the match's
