@@ -10,6 +10,13 @@ namespace 典 = 标准库::数据结构::字典术;
 
 namespace {
 
+// The prefix and the decimal digits of n.
+std::string 接(const char* 前缀, int64_t n) {
+  std::string s = 前缀;
+  s += std::to_string(n);
+  return s;
+}
+
 // ---- what the functions given record -------------------------------------------
 翊文值 记录格;  // a reference cell: strings, newest first
 
@@ -28,7 +35,7 @@ std::string 数(翊文值 v) { return std::to_string(整数值(v)); }
   编译帧<> 上{帧, 键值末};
   if (上.序数() != 1) 上.未知序数();
   记("值" + 数(上.参数()));
-  return 上.返回(造串(测试::文(上.捕获(0)) + ":" + std::to_string(整数值(上.参数()) * 10)));
+  return 上.返回(造串(测试::文(上.捕获(0)) + 接(":", 整数值(上.参数()) * 10)));
 }
 跳转 键码(翊文值* 帧) {
   编译帧<> 上{帧, 键码};
@@ -269,12 +276,12 @@ TEST(字典术长, 长串典) {
   翊文_登记垃圾回收根(静态对象值(&d));
   翊文_登记垃圾回收根(静态对象值(&r));
   d = 典::空串典;
-  for (int64_t i = 0; i < n; ++i) d = 测试::求值(典::串典插入, {d, 测试::串("k" + std::to_string(i)), 整数(i)});
+  for (int64_t i = 0; i < n; ++i) d = 测试::求值(典::串典插入, {d, 测试::串(接("k", i)), 整数(i)});
   // The oldest key is at the far end.
   EXPECT_EQ(整数值(测试::求值(典::串典读取, {d, 测试::串("k0")})), 0);
   r = 测试::求值(典::串典所有键, {d});
   EXPECT_EQ((int64_t)测试::列元素(r).size(), n);
-  EXPECT_EQ(测试::文(头(r)), "k" + std::to_string(n - 1));
+  EXPECT_EQ(测试::文(头(r)), 接("k", n - 1));
   r = 测试::求值(典::串典更新, {d, 测试::串("k0"), 整数(-1)});
   EXPECT_EQ(整数值(测试::求值(典::串典读取, {r, 测试::串("k0")})), -1);
   r = 测试::求值(典::串典删除, {d, 测试::串("k0")});
