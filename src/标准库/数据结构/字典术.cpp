@@ -4,6 +4,7 @@
 
 #include "字符串.h"
 #include "标准库/数据结构/多态列.h"
+#include "标准库/数据结构/爻术.h"
 
 namespace 标准库::数据结构::字典术 {
 
@@ -32,7 +33,6 @@ namespace {
 #define 典匹配 匹配失败文本("（串典 典）：构造串典 列 ⇒ …")
 #define 条目匹配 匹配失败文本("（列表查找 列 键）：罄 ⇒ …；缀 头 尾 ⇒ …")
 
-inline 翊文值 常爻(bool b) { return {b ? 1u : 0u, 0}; }
 inline 翊文值 键(翊文值 条) { return 元组项(条, 0); }
 inline 翊文值 值(翊文值 条) { return 元组项(条, 1); }
 inline bool 键同(翊文值 a, 翊文值 b) { return 爻真(翊文_字符串相等(a, b)); }
@@ -92,7 +92,7 @@ std::string 键文(翊文值 l) {
   return 是缀(c) ? 可有构::造(值(头(c))) : 可无构::造();
 }
 
-翊文值 存在键体(const 翊文值* 参) { return 常爻(是缀(找(条目(参[0]), 参[1]))); }
+翊文值 存在键体(const 翊文值* 参) { return 爻术::常爻(是缀(找(条目(参[0]), 参[1]))); }
 
 翊文值 读取体(const 翊文值* 参) {
   翊文值 l = 条目(参[0]);
@@ -120,8 +120,7 @@ enum class 建局 { 余, 果, 局数 };
 
 // The dictionary without the first entry of key 参(1): the entries before it
 // in new cells and pairs, the rest after it shared.
-template <unsigned N>
-翊文值 删除于(原生帧<N, 建局>& 上) {
+翊文值 删除于(原生帧<2, 建局>& 上) {
   using enum 建局;
   翊文值 l = 条目(上.参(0));
   int64_t 前 = 0;
