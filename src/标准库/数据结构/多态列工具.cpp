@@ -1,0 +1,221 @@
+#include "标准库/数据结构/多态列工具.h"
+
+#include "标准库/数据结构/爻术.h"
+#include "编译码工具.h"
+
+namespace 标准库::数据结构::多态列工具 {
+
+翊文值 一元素列;
+翊文值 二元素列;
+翊文值 三元素列;
+翊文值 头一个;
+翊文值 最后一个;
+翊文值 更新第N个;
+翊文值 移除重复;
+翊文值 找到重复;
+翊文值 出现重复;
+
+namespace {
+
+// Every walk keeps its place in frame slots and goes forward in one frame,
+// so none grows the language stack with the length; the calls of the
+// functions given keep the order and number the recursive definitions make.
+// Results built on the way back from a recursion are gathered newest first
+// in fresh cells and turned round in place at the end.
+
+using 爻术::常爻;
+
+#define 列匹配(式) 匹配失败文本("（" 式 "）：罄 ⇒ …；缀 头 尾 ⇒ …")
+
+翊文值 一元素列体(const 翊文值* 参) { return 造缀(参[0], 罄()); }
+翊文值 二元素列体(const 翊文值* 参) { return 造缀(参[0], 造缀(参[1], 罄())); }
+翊文值 三元素列体(const 翊文值* 参) { return 造缀(参[0], 造缀(参[1], 造缀(参[2], 罄()))); }
+
+翊文值 头一个体(const 翊文值* 参) {
+  翊文值 l = 参[0];
+  if (是缀(l)) return 头(l);
+  if (是罄(l)) throw 翊文事故{"索引异常"};
+  原生匹配失败(l, 列匹配("头一个 列"));
+}
+
+// The last element, found by walking rather than by reversing a copy.
+翊文值 最后一个体(const 翊文值* 参) {
+  翊文值 l = 参[0];
+  if (是罄(l)) throw 翊文事故{"索引异常"};
+  for (;;) {
+    if (!是缀(l)) 原生匹配失败(l, 列匹配("反转 列"));
+    if (是罄(尾(l))) return 头(l);
+    l = 尾(l);
+  }
+}
+
+// 更新第N个 序 更新 列: the element is looked up first, so a position outside
+// the list raises before 更新 runs; then the prefix is copied and the tail
+// after the element shared.
+enum class 更新局 { 新, 余, 果, 局数 };
+
+跳转 更新第N个末(翊文值* 帧) {
+  using enum 更新局;
+  编译帧<更新局> 上{帧, 更新第N个末};
+  switch (上.序数()) {
+    case 1: {
+      uint64_t 数 = 上.捕获(0).载荷;  // a negative index walks the whole list
+      翊文值 l = 上.参数();
+      for (;;) {
+        if (是罄(l)) return 上.事故("索引异常");
+        if (!是缀(l)) return 上.匹配失败(l, 列匹配("第N个 数 列"));
+        if (数 == 0) break;
+        --数;
+        l = 尾(l);
+      }
+      return 上.调用(上.捕获(1), 头(l), 2);
+    }
+    case 2: break;
+    default: 上.未知序数();
+  }
+  上[新] = 上.结果();
+  上[余] = 上.参数();
+  上[果] = 罄();
+  for (int64_t k = 整数值(上.捕获(0)); k > 0; --k) {
+    上[果] = 造缀(头(上[余]), 上[果]);
+    上[余] = 尾(上[余]);
+    上.循环点();
+  }
+  翊文值 新格 = 造缀(上[新], 尾(上[余]));
+  return 上.返回(就地反转(上[果], 新格));
+}
+
+// 移除重复 等 入, level by level from the front: the head is kept and every
+// later element x of its tail tested with 等 x 头; the survivors, in order,
+// are the next level. 开 tells whether a level is open.
+enum class 去重局 { 等, 待, 首, 余, 元, 留, 果, 开, 局数 };
+
+跳转 移除重复末(翊文值* 帧) {
+  using enum 去重局;
+  编译帧<去重局> 上{帧, 移除重复末};
+  switch (上.序数()) {
+    case 1:
+      上[等] = 上.捕获(0);
+      上[待] = 上.参数();
+      上[果] = 罄();
+      上[开] = 整数(0);
+      break;
+    case 2:
+      if (!爻真(上.结果())) 上[留] = 造缀(上[元], 上[留]);
+      break;
+    default: 上.未知序数();
+  }
+  for (;;) {
+    if (上[开].载荷 == 0) {
+      翊文值 l = 上[待];
+      if (是罄(l)) return 上.返回(就地反转(上[果], 罄()));
+      if (!是缀(l)) return 上.匹配失败(l, 列匹配("移除重复 等 入"));
+      上[首] = 头(l);
+      上[果] = 造缀(头(l), 上[果]);
+      上[余] = 尾(l);
+      上[留] = 罄();
+      上[开] = 整数(1);
+    }
+    翊文值 l = 上[余];
+    if (是缀(l)) {
+      上[余] = 尾(l);
+      上[元] = 头(l);
+      return 上.依次调用(上[等], {头(l), 上[首]}, 2);
+    }
+    if (!是罄(l)) return 上.匹配失败(l, 列匹配("滤 过滤函数 列"));
+    上[待] = 就地反转(上[留], 罄());
+    上[开] = 整数(0);
+  }
+}
+
+// 找到重复 等 入, level by level: whether the head occurs again in its tail
+// (等 头 e for every e), and if so the head is listed and its copies leave
+// the tail (等 x 头). 段: 0 no level open, 1 the search, 2 the removal.
+enum class 找重局 { 等, 待, 首, 余, 元, 留, 果, 段, 有, 局数 };
+
+跳转 找到重复末(翊文值* 帧) {
+  using enum 找重局;
+  编译帧<找重局> 上{帧, 找到重复末};
+  switch (上.序数()) {
+    case 1:
+      上[等] = 上.捕获(0);
+      上[待] = 上.参数();
+      上[果] = 罄();
+      上[段] = 整数(0);
+      break;
+    case 2:
+      if (爻真(上.结果())) 上[有] = 整数(1);
+      break;
+    case 3:
+      if (!爻真(上.结果())) 上[留] = 造缀(上[元], 上[留]);
+      break;
+    default: 上.未知序数();
+  }
+  for (;;) {
+    int64_t 段值 = 整数值(上[段]);
+    if (段值 == 0) {
+      翊文值 l = 上[待];
+      if (是罄(l)) return 上.返回(就地反转(上[果], 罄()));
+      if (!是缀(l)) return 上.匹配失败(l, 列匹配("找到重复 等 入"));
+      上[首] = 头(l);
+      上[余] = 尾(l);
+      上[有] = 整数(0);
+      上[段] = 整数(1);
+      continue;
+    }
+    翊文值 l = 上[余];
+    if (是缀(l)) {
+      上[余] = 尾(l);
+      if (段值 == 1) return 上.依次调用(上[等], {上[首], 头(l)}, 2);
+      上[元] = 头(l);
+      return 上.依次调用(上[等], {头(l), 上[首]}, 3);
+    }
+    if (!是罄(l)) return 上.匹配失败(l, 列匹配("存在吗 谓词 列"));
+    if (段值 == 1 && 上[有].载荷 != 0) {
+      上[果] = 造缀(上[首], 上[果]);
+      上[余] = 尾(上[待]);
+      上[留] = 罄();
+      上[段] = 整数(2);
+    } else {
+      上[待] = 段值 == 1 ? 尾(上[待]) : 就地反转(上[留], 罄());
+      上[段] = 整数(0);
+    }
+  }
+}
+
+// 出现重复 等 入: the length first, then 移除重复 and its length.
+enum class 出重局 { 长, 局数 };
+
+跳转 出现重复末(翊文值* 帧) {
+  using enum 出重局;
+  编译帧<出重局> 上{帧, 出现重复末};
+  翊文值 坏;
+  switch (上.序数()) {
+    case 1: {
+      int64_t n = 列长(上.参数(), &坏);
+      if (n < 0) return 上.匹配失败(坏, 列匹配("长度 列"));
+      上[长] = 整数(n);
+      return 上.全调用<2, 移除重复末>({上.捕获(0), 上.参数()}, 2);
+    }
+    case 2: return 上.返回(常爻(整数值(上[长]) != 列长(上.结果(), &坏)));
+    default: 上.未知序数();
+  }
+}
+
+void 填() {
+  登记并填(一元素列, 原生定义<1, 一元素列体>());
+  登记并填(二元素列, 原生定义<2, 二元素列体>());
+  登记并填(三元素列, 原生定义<3, 三元素列体>());
+  登记并填(头一个, 原生定义<1, 头一个体>());
+  登记并填(最后一个, 原生定义<1, 最后一个体>());
+  登记并填(更新第N个, 柯里定义<3, 更新第N个末>());
+  登记并填(移除重复, 柯里定义<2, 移除重复末>());
+  登记并填(找到重复, 柯里定义<2, 找到重复末>());
+  登记并填(出现重复, 柯里定义<2, 出现重复末>());
+}
+
+}  // namespace
+
+跳转 初始化(翊文值* 帧) { return 简单初始化<填>(帧); }
+
+}  // namespace 标准库::数据结构::多态列工具
