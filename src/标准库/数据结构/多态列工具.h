@@ -1,5 +1,6 @@
 // 标准库/数据结构/多态列工具: list utilities over 多态列: short lists, ends,
-// update by index and duplicates under a caller's equality.
+// update by index, duplicates, two lists in step, list equality and integer
+// ranges.
 #pragma once
 #include "值.h"
 
@@ -13,5 +14,11 @@ extern 翊文值 更新第N个;
 extern 翊文值 移除重复;
 extern 翊文值 找到重复;
 extern 翊文值 出现重复;
+extern 翊文值 拉链合并;
+extern 翊文值 态射二;
+extern 翊文值 全部符合二;
+extern 翊文值 列相等;
+extern 翊文值 整数范围;
+extern 翊文值 态射序号;
 跳转 初始化(翊文值* 帧);
 }  // namespace 标准库::数据结构::多态列工具

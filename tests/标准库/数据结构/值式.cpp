@@ -78,9 +78,11 @@ struct 读者 {
 };
 
 void 写入(翊文值 v, std::string& 出) {
-  if (是缀(v) || 是罄(v)) {
+  // Matching looks at the constructor number alone, which a tuple's size
+  // would pass for: the kind comes first here.
+  if (种类(v) == 种_构造器 && (是缀(v) || 是罄(v))) {
     出 += "[";
-    for (翊文值 l = v; 是缀(l); l = 尾(l)) {
+    for (翊文值 l = v; 种类(l) == 种_构造器 && 是缀(l); l = 尾(l)) {
       if (l.载荷 != v.载荷) 出 += ",";
       写入(头(l), 出);
     }
@@ -129,6 +131,19 @@ std::string 写(翊文值 v) {
   return 出;
 }
 
+应用结果 应用(翊文值 f, const std::vector<std::string>& 参, const 函数表& 表) {
+  // Built before the call: making values never collects.
+  std::vector<翊文值> a;
+  for (const std::string& s : 参) a.push_back(造(s, 表));
+  switch (a.size()) {
+    case 1: return 测试::应用(f, {a[0]});
+    case 2: return 测试::应用(f, {a[0], a[1]});
+    case 3: return 测试::应用(f, {a[0], a[1], a[2]});
+    case 4: return 测试::应用(f, {a[0], a[1], a[2], a[3]});
+    default: ADD_FAILURE() << "1 to 4 arguments"; return {true, 空值};
+  }
+}
+
 void 核对(const std::vector<例>& 表, const 函数表& 函) {
   for (size_t i = 0; i < 表.size(); ++i) {
     const 例& e = 表[i];
@@ -136,16 +151,7 @@ void 核对(const std::vector<例>& 表, const 函数表& 函) {
     for (const std::string& a : e.参) 迹 += " " + a;
     SCOPED_TRACE(迹);
     记录.clear();
-    std::vector<翊文值> a;
-    for (const std::string& s : e.参) a.push_back(造(s, 函));
-    应用结果 r;
-    switch (a.size()) {
-      case 1: r = 测试::应用(*e.函, {a[0]}); break;
-      case 2: r = 测试::应用(*e.函, {a[0], a[1]}); break;
-      case 3: r = 测试::应用(*e.函, {a[0], a[1], a[2]}); break;
-      case 4: r = 测试::应用(*e.函, {a[0], a[1], a[2], a[3]}); break;
-      default: ADD_FAILURE() << "1 to 4 arguments"; continue;
-    }
+    应用结果 r = 应用(*e.函, e.参, 函);
     EXPECT_EQ(r.抛出 ? "!" + (是串(r.值) ? 测试::文(r.值) : std::string("?")) : 写(r.值), e.果);
     EXPECT_EQ(记录, e.调用);
   }

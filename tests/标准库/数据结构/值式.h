@@ -20,6 +20,9 @@ extern std::vector<std::string> 记录;
 void 记(const std::string& 事);
 std::string 数(翊文值 v);  // an integer's decimal text
 
+// f applied to the values of the texts in turn.
+应用结果 应用(翊文值 f, const std::vector<std::string>& 参, const 函数表& 表);
+
 // A case: the definition, its arguments, the result ("!" and the message
 // for a raise) and the calls the functions given must have recorded.
 struct 例 {
