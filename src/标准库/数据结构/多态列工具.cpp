@@ -1,5 +1,6 @@
 #include "标准库/数据结构/多态列工具.h"
 
+#include "标准库/数据结构/多态列.h"
 #include "标准库/数据结构/爻术.h"
 #include "编译码工具.h"
 
@@ -20,6 +21,14 @@ namespace 标准库::数据结构::多态列工具 {
 翊文值 列相等;
 翊文值 整数范围;
 翊文值 态射序号;
+翊文值 滤出可有;
+翊文值 滤态射;
+翊文值 滤态射二;
+翊文值 滤态射序号;
+翊文值 是子集;
+翊文值 互为子集;
+翊文值 数出现次数;
+翊文值 元素分隔;
 
 namespace {
 
@@ -344,6 +353,210 @@ constexpr 翊文代码 整数范围末 = 原生帧末<2, 范围局, 整数范围
   }
 }
 
+// ---- optional results, subsets, counting, splitting --------------------------
+
+#define 可有匹配 匹配失败文本("（滤出可有 列）：罄 ⇒ …；缀 （可有 素） 尾 ⇒ …；缀 可无 尾 ⇒ …")
+
+// Moves the contents of the 可有 elements of the list in 源 onto 果, newest
+// first, dropping the 可无 ones. False when a node or an element is none of
+// these; *坏 is that value. 源 and 果 are locals of 上.
+template <class 帧>
+bool 收可有(帧& 上, 翊文值& 源, 翊文值& 果, 翊文值* 坏) {
+  for (;;) {
+    翊文值 l = 源;
+    if (是罄(l)) return true;
+    翊文值 x = 是缀(l) ? 头(l) : l;
+    if (!是缀(l) || !(可有构::是(x) || 可无构::是(x))) {
+      *坏 = x;
+      return false;
+    }
+    if (可有构::是(x)) 果 = 造缀(可有构::取<0>(x), 果);
+    源 = 尾(l);
+    上.循环点();
+  }
+}
+
+// The native list builders keep the rest of their input and their result,
+// newest first, in these two locals.
+enum class 抄局 { 余, 果, 局数 };
+
+翊文值 滤出可有体(原生帧<1, 抄局>& 上) {
+  using enum 抄局;
+  上[余] = 上.参(0);
+  上[果] = 罄();
+  翊文值 坏;
+  if (!收可有(上, 上[余], 上[果], &坏)) 原生匹配失败(坏, 可有匹配);
+  return 就地反转(上[果], 罄());
+}
+
+// The last step of the three mappings that drop absent results: the mapped
+// list is in slot 3.
+跳转 滤可有返回(编译帧<抄局>& 上) {
+  using enum 抄局;
+  上[余] = 上.结果();
+  上[果] = 罄();
+  翊文值 坏;
+  if (!收可有(上, 上[余], 上[果], &坏)) return 上.匹配失败(坏, 可有匹配);
+  return 上.返回(就地反转(上[果], 罄()));
+}
+
+// 滤态射 射 列: the whole 态射 first (list first there), then the filter.
+跳转 滤态射末(翊文值* 帧) {
+  编译帧<抄局> 上{帧, 滤态射末};
+  switch (上.序数()) {
+    case 1: return 上.依次调用(多态列::态射, {上.参数(), 上.捕获(0)}, 2);
+    case 2: return 滤可有返回(上);
+    default: 上.未知序数();
+  }
+}
+
+跳转 滤态射二末(翊文值* 帧) {
+  编译帧<抄局> 上{帧, 滤态射二末};
+  switch (上.序数()) {
+    case 1: return 上.全调用<3, 态射二末>({上.捕获(0), 上.捕获(1), 上.参数()}, 2);
+    case 2: return 滤可有返回(上);
+    default: 上.未知序数();
+  }
+}
+
+跳转 滤态射序号末(翊文值* 帧) {
+  编译帧<抄局> 上{帧, 滤态射序号末};
+  switch (上.序数()) {
+    case 1: return 上.全调用<2, 态射序号末>({上.捕获(0), 上.参数()}, 2);
+    case 2: return 滤可有返回(上);
+    default: 上.未知序数();
+  }
+}
+
+// 是子集 等 候选 其他: for each candidate x in turn, 等 y x for every y of
+// 其他; the first x without a match ends the test at once with 阴. The test
+// is one escapable computation: it takes an escape number for its frame, as
+// 以当前续延调用 does, and leaving early is the escape's return.
+enum class 子集局 { 等, 候, 他, 元, 有, 开, 号, 局数 };
+
+跳转 是子集末(翊文值* 帧) {
+  using enum 子集局;
+  编译帧<子集局> 上{帧, 是子集末};
+  switch (上.序数()) {
+    case 1:
+      上[号] = 翊文_获取下个续延异常编号();
+      翊文_设置续延异常处理器(上[号], 栈指针值(帧));
+      上[等] = 上.捕获(0);
+      上[候] = 上.捕获(1);
+      上[开] = 整数(0);
+      break;
+    case 2:
+      if (爻真(上.结果())) 上[有] = 整数(1);
+      break;
+    default: 上.未知序数();
+  }
+  for (;;) {
+    if (上[开].载荷 == 0) {
+      翊文值 l = 上[候];
+      if (是罄(l)) {
+        续延结束(上[号].载荷);
+        return 上.返回(常爻(true));
+      }
+      if (!是缀(l)) return 上.匹配失败(l, 列匹配("态射 列 射"));
+      上[候] = 尾(l);
+      上[元] = 头(l);
+      上[他] = 上.参数();
+      上[有] = 整数(0);
+      上[开] = 整数(1);
+    }
+    翊文值 l = 上[他];
+    if (是缀(l)) {
+      上[他] = 尾(l);
+      return 上.依次调用(上[等], {头(l), 上[元]}, 2);
+    }
+    if (!是罄(l)) return 上.匹配失败(l, 列匹配("存在吗 谓词 列"));
+    if (上[有].载荷 == 0) {
+      续延结束(上[号].载荷);
+      return 上.返回(常爻(false));
+    }
+    上[开] = 整数(0);
+  }
+}
+
+// 互为子集 等 甲 乙: both tests, always, then 且.
+enum class 互子局 { 先, 局数 };
+
+跳转 互为子集末(翊文值* 帧) {
+  using enum 互子局;
+  编译帧<互子局> 上{帧, 互为子集末};
+  switch (上.序数()) {
+    case 1: return 上.全调用<3, 是子集末>({上.捕获(0), 上.捕获(1), 上.参数()}, 3);
+    case 3:
+      上[先] = 上.结果();
+      return 上.全调用<3, 是子集末>({上.捕获(0), 上.参数(), 上.捕获(1)}, 2);
+    case 2: return 上.返回(爻术::且值(上[先], 上.结果()));
+    default: 上.未知序数();
+  }
+}
+
+// 数出现次数 测 列: 测 on every element; the count of 阳.
+enum class 计数局 { 测, 余, 数, 局数 };
+
+跳转 数出现次数末(翊文值* 帧) {
+  using enum 计数局;
+  编译帧<计数局> 上{帧, 数出现次数末};
+  switch (上.序数()) {
+    case 1:
+      上[测] = 上.捕获(0);
+      上[余] = 上.参数();
+      上[数] = 整数(0);
+      break;
+    case 2:
+      if (爻真(上.结果())) 上[数] = 整数(整数值(上[数]) + 1);
+      break;
+    default: 上.未知序数();
+  }
+  翊文值 l = 上[余];
+  if (是缀(l)) {
+    上[余] = 尾(l);
+    return 上.调用(上[测], 头(l), 2);
+  }
+  if (!是罄(l)) return 上.匹配失败(l, 列匹配("滤 过滤函数 列"));
+  return 上.返回(上[数]);
+}
+
+// 元素分隔 谓词 输入列: the groups between the separators. The group being
+// collected is kept newest first and closed in place, so the whole split is
+// linear; the last group is closed at the end, even when empty.
+enum class 分隔局 { 谓, 余, 元, 组, 果, 局数 };
+
+跳转 元素分隔末(翊文值* 帧) {
+  using enum 分隔局;
+  编译帧<分隔局> 上{帧, 元素分隔末};
+  switch (上.序数()) {
+    case 1:
+      if (是罄(上.参数())) return 上.返回(罄());
+      上[谓] = 上.捕获(0);
+      上[余] = 上.参数();
+      上[组] = 罄();
+      上[果] = 罄();
+      break;
+    case 2:
+      if (爻真(上.结果())) {
+        上[果] = 造缀(就地反转(上[组], 罄()), 上[果]);
+        上[组] = 罄();
+      } else {
+        上[组] = 造缀(上[元], 上[组]);
+      }
+      break;
+    default: 上.未知序数();
+  }
+  翊文值 l = 上[余];
+  if (是缀(l)) {
+    上[余] = 尾(l);
+    上[元] = 头(l);
+    return 上.调用(上[谓], 头(l), 2);
+  }
+  if (!是罄(l)) return 上.匹配失败(l, 列匹配("处理余下 剩余 当前未完成 已有"));
+  上[果] = 造缀(就地反转(上[组], 罄()), 上[果]);
+  return 上.返回(就地反转(上[果], 罄()));
+}
+
 void 填() {
   登记并填(一元素列, 原生定义<1, 一元素列体>());
   登记并填(二元素列, 原生定义<2, 二元素列体>());
@@ -360,6 +573,14 @@ void 填() {
   登记并填(列相等, 柯里定义<3, 列相等末>());
   登记并填(整数范围, 柯里定义<2, 整数范围末>());
   登记并填(态射序号, 柯里定义<2, 态射序号末>());
+  登记并填(滤出可有, 原生帧定义<1, 抄局, 滤出可有体>());
+  登记并填(滤态射, 柯里定义<2, 滤态射末>());
+  登记并填(滤态射二, 柯里定义<3, 滤态射二末>());
+  登记并填(滤态射序号, 柯里定义<2, 滤态射序号末>());
+  登记并填(是子集, 柯里定义<3, 是子集末>());
+  登记并填(互为子集, 柯里定义<3, 互为子集末>());
+  登记并填(数出现次数, 柯里定义<2, 数出现次数末>());
+  登记并填(元素分隔, 柯里定义<2, 元素分隔末>());
 }
 
 }  // namespace

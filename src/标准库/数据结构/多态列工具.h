@@ -1,6 +1,6 @@
 // 标准库/数据结构/多态列工具: list utilities over 多态列: short lists, ends,
-// update by index, duplicates, two lists in step, list equality and integer
-// ranges.
+// update by index, duplicates, two lists in step, list equality, integer
+// ranges, optional results, subsets, counting and splitting.
 #pragma once
 #include "值.h"
 
@@ -20,5 +20,13 @@ extern 翊文值 全部符合二;
 extern 翊文值 列相等;
 extern 翊文值 整数范围;
 extern 翊文值 态射序号;
+extern 翊文值 滤出可有;
+extern 翊文值 滤态射;
+extern 翊文值 滤态射二;
+extern 翊文值 滤态射序号;
+extern 翊文值 是子集;
+extern 翊文值 互为子集;
+extern 翊文值 数出现次数;
+extern 翊文值 元素分隔;
 跳转 初始化(翊文值* 帧);
 }  // namespace 标准库::数据结构::多态列工具
