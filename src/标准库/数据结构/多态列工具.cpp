@@ -29,6 +29,16 @@ namespace 标准库::数据结构::多态列工具 {
 翊文值 互为子集;
 翊文值 数出现次数;
 翊文值 元素分隔;
+翊文值 列减;
+翊文值 查找元素序数;
+翊文值 查找元素序数条件;
+翊文值 找到元素序数;
+翊文值 列查找替换;
+翊文值 条件分类;
+翊文值 列引用前衔;
+翊文值 以分隔符合并列;
+翊文值 从右折叠带序数;
+翊文值 从左折叠带序数;
 
 namespace {
 
@@ -428,22 +438,28 @@ enum class 抄局 { 余, 果, 局数 };
   }
 }
 
-// 是子集 等 候选 其他: for each candidate x in turn, 等 y x for every y of
-// 其他; the first x without a match ends the test at once with 阴. The test
-// is one escapable computation: it takes an escape number for its frame, as
-// 以当前续延调用 does, and leaving early is the escape's return.
-enum class 子集局 { 等, 候, 他, 元, 有, 开, 号, 局数 };
+// 是子集 等 候选 其他 and 列减 等 留列 去列 walk their second list for
+// every element x of the first, calling 等 y x for every y of it; 存在吗
+// does not stop at a match. 是子集 ends at the first x without a match with
+// 阴; 列减 keeps the x without one. 是子集 is one escapable computation: it
+// takes an escape number for its frame, as 以当前续延调用 does, and leaving
+// early is that escape's return.
+enum class 逐元局 { 等, 候, 他, 元, 有, 开, 果, 号, 局数 };
 
-跳转 是子集末(翊文值* 帧) {
-  using enum 子集局;
-  编译帧<子集局> 上{帧, 是子集末};
+template <bool 减>
+跳转 逐元存在末(翊文值* 帧) {
+  using enum 逐元局;
+  编译帧<逐元局> 上{帧, 逐元存在末<减>};
   switch (上.序数()) {
     case 1:
-      上[号] = 翊文_获取下个续延异常编号();
-      翊文_设置续延异常处理器(上[号], 栈指针值(帧));
+      if constexpr (!减) {
+        上[号] = 翊文_获取下个续延异常编号();
+        翊文_设置续延异常处理器(上[号], 栈指针值(帧));
+      }
       上[等] = 上.捕获(0);
       上[候] = 上.捕获(1);
       上[开] = 整数(0);
+      上[果] = 罄();
       break;
     case 2:
       if (爻真(上.结果())) 上[有] = 整数(1);
@@ -454,10 +470,11 @@ enum class 子集局 { 等, 候, 他, 元, 有, 开, 号, 局数 };
     if (上[开].载荷 == 0) {
       翊文值 l = 上[候];
       if (是罄(l)) {
+        if constexpr (减) return 上.返回(就地反转(上[果], 罄()));
         续延结束(上[号].载荷);
         return 上.返回(常爻(true));
       }
-      if (!是缀(l)) return 上.匹配失败(l, 列匹配("态射 列 射"));
+      if (!是缀(l)) return 上.匹配失败(l, 减 ? 列匹配("滤 过滤函数 列") : 列匹配("态射 列 射"));
       上[候] = 尾(l);
       上[元] = 头(l);
       上[他] = 上.参数();
@@ -471,12 +488,17 @@ enum class 子集局 { 等, 候, 他, 元, 有, 开, 号, 局数 };
     }
     if (!是罄(l)) return 上.匹配失败(l, 列匹配("存在吗 谓词 列"));
     if (上[有].载荷 == 0) {
-      续延结束(上[号].载荷);
-      return 上.返回(常爻(false));
+      if constexpr (!减) {
+        续延结束(上[号].载荷);
+        return 上.返回(常爻(false));
+      }
+      上[果] = 造缀(上[元], 上[果]);
+      上.循环点();  // with nothing to remove no call comes between
     }
     上[开] = 整数(0);
   }
 }
+constexpr 翊文代码 是子集末 = 逐元存在末<false>;
 
 // 互为子集 等 甲 乙: both tests, always, then 且.
 enum class 互子局 { 先, 局数 };
@@ -557,6 +579,219 @@ enum class 分隔局 { 谓, 余, 元, 组, 果, 局数 };
   return 上.返回(就地反转(上[果], 罄()));
 }
 
+// ---- exclusion, search, replacement, partition, separators, indexed folds -----
+
+// 查找元素序数 相等 搜索值 待搜索 (相等 x 搜索值, the element first) and
+// 查找元素序数条件 条件 待搜索: the position of the first element that
+// passes, which ends the search.
+enum class 查找局 { 测, 余, 序, 局数 };
+
+template <bool 条件式>
+跳转 查找末(翊文值* 帧) {
+  using enum 查找局;
+  编译帧<查找局> 上{帧, 查找末<条件式>};
+  switch (上.序数()) {
+    case 1:
+      上[测] = 上.捕获(0);
+      上[余] = 上.参数();
+      上[序] = 整数(0);
+      break;
+    case 2:
+      if (爻真(上.结果())) return 上.返回(可有构::造(上[序]));
+      上[序] = 整数(整数值(上[序]) + 1);
+      break;
+    default: 上.未知序数();
+  }
+  翊文值 l = 上[余];
+  if (是罄(l)) return 上.返回(可无构::造());
+  if (!是缀(l)) return 上.匹配失败(l, 列匹配("查找元素序数 相等 搜索值 待搜索"));
+  上[余] = 尾(l);
+  if constexpr (条件式) return 上.调用(上[测], 头(l), 2);
+  return 上.依次调用(上[测], {头(l), 上.捕获(1)}, 2);
+}
+constexpr 翊文代码 查找元素序数末 = 查找末<false>;
+
+// 找到元素序数 报错信息 相等 搜索值 待搜索: the position, or 报错信息 raised
+// as it is.
+跳转 找到元素序数末(翊文值* 帧) {
+  编译帧<> 上{帧, 找到元素序数末};
+  switch (上.序数()) {
+    case 1: return 上.全调用<3, 查找元素序数末>({上.捕获(1), 上.捕获(2), 上.参数()}, 2);
+    case 2: {
+      翊文值 r = 上.结果();
+      if (可有构::是(r)) return 上.返回(可有构::取<0>(r));
+      if (可无构::是(r)) return 上.抛出(上.捕获(0));
+      return 上.匹配失败(r, 匹配失败文本("（查找元素序数 相等 搜索值 待搜索）：可有 n ⇒ …；可无 ⇒ …"));
+    }
+    default: 上.未知序数();
+  }
+}
+
+// 列查找替换 等 原先 查找值 替换后: at each position the scan reaches,
+// 以起否 等 查找值 (the rest); a match puts a copy of 替换后 in place of the
+// matched run and goes on after it. An empty 查找值 would match everywhere
+// without moving on, so it leaves 原先 as it is, without a call of 等.
+enum class 替换局 { 余, 长, 替, 果, 局数 };
+
+跳转 列查找替换末(翊文值* 帧) {
+  using enum 替换局;
+  编译帧<替换局> 上{帧, 列查找替换末};
+  switch (上.序数()) {
+    case 1: {
+      if (是罄(上.捕获(2))) return 上.返回(上.捕获(1));
+      翊文值 坏;
+      int64_t n = 列长(上.捕获(2), &坏);
+      if (n < 0) return 上.匹配失败(坏, 列匹配("长度 列"));
+      上[余] = 上.捕获(1);
+      上[长] = 整数(n);
+      上[果] = 罄();
+      break;
+    }
+    case 2:
+      if (!爻真(上.结果())) {
+        上[果] = 造缀(头(上[余]), 上[果]);
+        上[余] = 尾(上[余]);
+        break;
+      }
+      上[替] = 上.参数();
+      while (是缀(上[替])) {
+        上[果] = 造缀(头(上[替]), 上[果]);
+        上[替] = 尾(上[替]);
+        上.循环点();
+      }
+      if (!是罄(上[替])) return 上.匹配失败(上[替], 列匹配("附加 列一 列二"));
+      // 以起否 walked the run: it is all there.
+      for (int64_t k = 整数值(上[长]); k > 0 && 是缀(上[余]); --k) 上[余] = 尾(上[余]);
+      break;
+    default: 上.未知序数();
+  }
+  翊文值 l = 上[余];
+  if (是罄(l)) return 上.返回(就地反转(上[果], 罄()));
+  if (!是缀(l)) return 上.匹配失败(l, 列匹配("列查找替换 等 原先 查找值 替换后"));
+  return 上.依次调用(多态列::以起否, {上.捕获(0), 上.捕获(2), l}, 2);
+}
+
+// 条件分类 待分类 条件: (those that pass, those that do not), each in order.
+enum class 分类局 { 余, 元, 真, 假, 局数 };
+
+跳转 条件分类末(翊文值* 帧) {
+  using enum 分类局;
+  编译帧<分类局> 上{帧, 条件分类末};
+  switch (上.序数()) {
+    case 1:
+      上[余] = 上.捕获(0);
+      上[真] = 罄();
+      上[假] = 罄();
+      break;
+    case 2:
+      if (爻真(上.结果())) 上[真] = 造缀(上[元], 上[真]);
+      else 上[假] = 造缀(上[元], 上[假]);
+      break;
+    default: 上.未知序数();
+  }
+  翊文值 l = 上[余];
+  if (是缀(l)) {
+    上[余] = 尾(l);
+    上[元] = 头(l);
+    return 上.调用(上.参数(), 头(l), 2);
+  }
+  if (!是罄(l)) return 上.匹配失败(l, 列匹配("条件分类 待分类 条件"));
+  上[真] = 就地反转(上[真], 罄());
+  上[假] = 就地反转(上[假], 罄());
+  return 上.返回(造元组({上[真], 上[假]}));
+}
+
+// 列引用前衔 格 元: the cell then holds 元 in front of what it held.
+翊文值 列引用前衔体(const 翊文值* 参) {
+  return 翊文_写入引用(造缀(参[1], 翊文_读取引用(参[0])), 参[0]);
+}
+
+// 以分隔符合并列 分隔符 列: 分隔符 between neighbours, none at the ends.
+翊文值 以分隔符合并列体(原生帧<2, 抄局>& 上) {
+  using enum 抄局;
+  上[余] = 上.参(1);
+  上[果] = 罄();
+  if (是罄(上[余])) return 罄();
+  for (;;) {
+    翊文值 l = 上[余];
+    if (!是缀(l)) 原生匹配失败(l, 列匹配("以分隔符合并列 分隔符 列"));
+    上[果] = 造缀(头(l), 上[果]);
+    上[余] = 尾(l);
+    if (是罄(上[余])) return 就地反转(上[果], 罄());
+    上[果] = 造缀(上.参(0), 上[果]);
+    上.循环点();
+  }
+}
+
+inline 翊文值 加一(翊文值 n) { return 整数((int64_t)((uint64_t)整数值(n) + 1)); }
+
+// 从右折叠带序数 当前数 组合 缺省 甲列: 组合 i x for each element in list
+// order, kept newest first; then each applied to the fold so far, from the
+// last element back to the first, the outermost as the last action.
+enum class 右序折局 { 组合, 余, 序, 待, 值, 局数 };
+
+跳转 右序折回程(const 编译帧<右序折局>& 上) {
+  using enum 右序折局;
+  翊文值 l = 上[待];
+  if (是罄(l)) return 上.返回(上[值]);
+  上[待] = 尾(l);
+  if (是罄(上[待])) return 上.尾调用(头(l), 上[值]);
+  return 上.调用(头(l), 上[值], 2);
+}
+
+跳转 从右折叠带序数末(翊文值* 帧) {
+  using enum 右序折局;
+  编译帧<右序折局> 上{帧, 从右折叠带序数末};
+  switch (上.序数()) {
+    case 1:
+      上[序] = 上.捕获(0);
+      上[组合] = 上.捕获(1);
+      上[余] = 上.参数();
+      上[待] = 罄();
+      break;
+    case 3: 上[待] = 造缀(上.结果(), 上[待]); break;
+    case 2: 上[值] = 上.结果(); return 右序折回程(上);
+    default: 上.未知序数();
+  }
+  翊文值 l = 上[余];
+  if (是缀(l)) {
+    翊文值 i = 上[序];
+    上[序] = 加一(i);
+    上[余] = 尾(l);
+    return 上.依次调用(上[组合], {i, 头(l)}, 3);
+  }
+  if (!是罄(l)) return 上.匹配失败(l, 列匹配("从右折叠带序数 当前数 组合 缺省 甲列"));
+  上[值] = 上.捕获(2);
+  return 右序折回程(上);
+}
+
+// 从左折叠带序数 当前数 组合 缺省 甲列: 组合 i x acc for each element in turn.
+enum class 左序折局 { 组合, 余, 序, 值, 局数 };
+
+跳转 从左折叠带序数末(翊文值* 帧) {
+  using enum 左序折局;
+  编译帧<左序折局> 上{帧, 从左折叠带序数末};
+  switch (上.序数()) {
+    case 1:
+      上[序] = 上.捕获(0);
+      上[组合] = 上.捕获(1);
+      上[值] = 上.捕获(2);
+      上[余] = 上.参数();
+      break;
+    case 2: 上[值] = 上.结果(); break;
+    default: 上.未知序数();
+  }
+  翊文值 l = 上[余];
+  if (是缀(l)) {
+    翊文值 i = 上[序];
+    上[序] = 加一(i);
+    上[余] = 尾(l);
+    return 上.依次调用(上[组合], {i, 头(l), 上[值]}, 2);
+  }
+  if (!是罄(l)) return 上.匹配失败(l, 列匹配("从左折叠带序数 当前数 组合 缺省 甲列"));
+  return 上.返回(上[值]);
+}
+
 void 填() {
   登记并填(一元素列, 原生定义<1, 一元素列体>());
   登记并填(二元素列, 原生定义<2, 二元素列体>());
@@ -581,6 +816,16 @@ void 填() {
   登记并填(互为子集, 柯里定义<3, 互为子集末>());
   登记并填(数出现次数, 柯里定义<2, 数出现次数末>());
   登记并填(元素分隔, 柯里定义<2, 元素分隔末>());
+  登记并填(列减, 柯里定义<3, 逐元存在末<true>>());
+  登记并填(查找元素序数, 柯里定义<3, 查找元素序数末>());
+  登记并填(查找元素序数条件, 柯里定义<2, 查找末<true>>());
+  登记并填(找到元素序数, 柯里定义<4, 找到元素序数末>());
+  登记并填(列查找替换, 柯里定义<4, 列查找替换末>());
+  登记并填(条件分类, 柯里定义<2, 条件分类末>());
+  登记并填(列引用前衔, 原生定义<2, 列引用前衔体>());
+  登记并填(以分隔符合并列, 原生帧定义<2, 抄局, 以分隔符合并列体>());
+  登记并填(从右折叠带序数, 柯里定义<4, 从右折叠带序数末>());
+  登记并填(从左折叠带序数, 柯里定义<4, 从左折叠带序数末>());
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // 标准库/数据结构/多态列工具: list utilities over 多态列: short lists, ends,
 // update by index, duplicates, two lists in step, list equality, integer
-// ranges, optional results, subsets, counting and splitting.
+// ranges, optional results, subsets, counting, splitting, exclusion, index
+// search, replacement, partition, separators and indexed folds.
 #pragma once
 #include "值.h"
 
@@ -28,5 +29,15 @@ extern 翊文值 是子集;
 extern 翊文值 互为子集;
 extern 翊文值 数出现次数;
 extern 翊文值 元素分隔;
+extern 翊文值 列减;
+extern 翊文值 查找元素序数;
+extern 翊文值 查找元素序数条件;
+extern 翊文值 找到元素序数;
+extern 翊文值 列查找替换;
+extern 翊文值 条件分类;
+extern 翊文值 列引用前衔;
+extern 翊文值 以分隔符合并列;
+extern 翊文值 从右折叠带序数;
+extern 翊文值 从左折叠带序数;
 跳转 初始化(翊文值* 帧);
 }  // namespace 标准库::数据结构::多态列工具

@@ -78,11 +78,11 @@ struct 读者 {
 };
 
 void 写入(翊文值 v, std::string& 出) {
-  // Matching looks at the constructor number alone, which a tuple's size
-  // would pass for: the kind comes first here.
-  if (种类(v) == 种_构造器 && (是缀(v) || 是罄(v))) {
+  // Matching looks at the constructor number alone, which tuples and other
+  // types share: here the whole tag word tells.
+  if (v.标签 == 缀构::标签 || v.标签 == 罄构::标签) {
     出 += "[";
-    for (翊文值 l = v; 种类(l) == 种_构造器 && 是缀(l); l = 尾(l)) {
+    for (翊文值 l = v; l.标签 == 缀构::标签; l = 尾(l)) {
       if (l.载荷 != v.载荷) 出 += ",";
       写入(头(l), 出);
     }
