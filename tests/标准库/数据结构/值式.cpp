@@ -152,7 +152,9 @@ void 核对(const std::vector<例>& 表, const 函数表& 函) {
     SCOPED_TRACE(迹);
     记录.clear();
     应用结果 r = 应用(*e.函, e.参, 函);
-    EXPECT_EQ(r.抛出 ? "!" + (是串(r.值) ? 测试::文(r.值) : std::string("?")) : 写(r.值), e.果);
+    std::string 得 = r.抛出 ? std::string("!") : 写(r.值);
+    if (r.抛出) 得 += 是串(r.值) ? 测试::文(r.值) : std::string("?");
+    EXPECT_EQ(得, e.果);
     EXPECT_EQ(记录, e.调用);
   }
 }

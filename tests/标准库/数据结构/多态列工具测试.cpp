@@ -445,7 +445,9 @@ TEST_F(多态列工具测试, 非列值走模式匹配失败) {
   }
 }
 
-int64_t 长数() { return 测试::压力() ? 500 : 1000000; }
+// Deep enough that a frame per element (7 slots or more) would overflow the
+// stack of 2^20 slots that 测试::准备(1) sets up.
+int64_t 长数() { return 测试::压力() ? 500 : 200000; }
 
 // n elements of g 0 … g (n − 1), built with 打表 so that it may collect.
 翊文值 长列(int64_t n, 翊文值 (*g)()) { return 测试::求值(多::打表, {整数(n), g()}); }
