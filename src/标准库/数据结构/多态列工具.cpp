@@ -110,57 +110,18 @@ enum class 更新局 { 新, 余, 果, 局数 };
   return 上.返回(就地反转(上[果], 新格));
 }
 
-// 移除重复 等 入, level by level from the front: the head is kept and every
-// later element x of its tail tested with 等 x 头; the survivors, in order,
-// are the next level. 开 tells whether a level is open.
-enum class 去重局 { 等, 待, 首, 余, 元, 留, 果, 开, 局数 };
+// 移除重复 等 入 and 找到重复 等 入, level by level from the front. 找到重复
+// first asks whether the level's head occurs again in its tail (等 头 e for
+// every e) and skips a head that does not; 移除重复 keeps every head. A kept
+// head's copies then leave the tail (等 x 头 for every later x), and the
+// survivors, in order, are the next level. 段: 0 no level open, 1 the
+// search, 2 the removal.
+enum class 重复局 { 等, 待, 首, 余, 元, 留, 果, 段, 有, 局数 };
 
-跳转 移除重复末(翊文值* 帧) {
-  using enum 去重局;
-  编译帧<去重局> 上{帧, 移除重复末};
-  switch (上.序数()) {
-    case 1:
-      上[等] = 上.捕获(0);
-      上[待] = 上.参数();
-      上[果] = 罄();
-      上[开] = 整数(0);
-      break;
-    case 2:
-      if (!爻真(上.结果())) 上[留] = 造缀(上[元], 上[留]);
-      break;
-    default: 上.未知序数();
-  }
-  for (;;) {
-    if (上[开].载荷 == 0) {
-      翊文值 l = 上[待];
-      if (是罄(l)) return 上.返回(就地反转(上[果], 罄()));
-      if (!是缀(l)) return 上.匹配失败(l, 列匹配("移除重复 等 入"));
-      上[首] = 头(l);
-      上[果] = 造缀(头(l), 上[果]);
-      上[余] = 尾(l);
-      上[留] = 罄();
-      上[开] = 整数(1);
-    }
-    翊文值 l = 上[余];
-    if (是缀(l)) {
-      上[余] = 尾(l);
-      上[元] = 头(l);
-      return 上.依次调用(上[等], {头(l), 上[首]}, 2);
-    }
-    if (!是罄(l)) return 上.匹配失败(l, 列匹配("滤 过滤函数 列"));
-    上[待] = 就地反转(上[留], 罄());
-    上[开] = 整数(0);
-  }
-}
-
-// 找到重复 等 入, level by level: whether the head occurs again in its tail
-// (等 头 e for every e), and if so the head is listed and its copies leave
-// the tail (等 x 头). 段: 0 no level open, 1 the search, 2 the removal.
-enum class 找重局 { 等, 待, 首, 余, 元, 留, 果, 段, 有, 局数 };
-
-跳转 找到重复末(翊文值* 帧) {
-  using enum 找重局;
-  编译帧<找重局> 上{帧, 找到重复末};
+template <bool 找>
+跳转 重复末(翊文值* 帧) {
+  using enum 重复局;
+  编译帧<重复局> 上{帧, 重复末<找>};
   switch (上.序数()) {
     case 1:
       上[等] = 上.捕获(0);
@@ -181,11 +142,15 @@ enum class 找重局 { 等, 待, 首, 余, 元, 留, 果, 段, 有, 局数 };
     if (段值 == 0) {
       翊文值 l = 上[待];
       if (是罄(l)) return 上.返回(就地反转(上[果], 罄()));
-      if (!是缀(l)) return 上.匹配失败(l, 列匹配("找到重复 等 入"));
+      if (!是缀(l)) return 上.匹配失败(l, 找 ? 列匹配("找到重复 等 入") : 列匹配("移除重复 等 入"));
       上[首] = 头(l);
       上[余] = 尾(l);
-      上[有] = 整数(0);
-      上[段] = 整数(1);
+      上[有] = 整数(找 ? 0 : 1);
+      上[段] = 整数(找 ? 1 : 2);
+      if (!找) {
+        上[果] = 造缀(上[首], 上[果]);
+        上[留] = 罄();
+      }
       continue;
     }
     翊文值 l = 上[余];
@@ -195,7 +160,7 @@ enum class 找重局 { 等, 待, 首, 余, 元, 留, 果, 段, 有, 局数 };
       上[元] = 头(l);
       return 上.依次调用(上[等], {头(l), 上[首]}, 3);
     }
-    if (!是罄(l)) return 上.匹配失败(l, 列匹配("存在吗 谓词 列"));
+    if (!是罄(l)) return 上.匹配失败(l, 段值 == 1 ? 列匹配("存在吗 谓词 列") : 列匹配("滤 过滤函数 列"));
     if (段值 == 1 && 上[有].载荷 != 0) {
       上[果] = 造缀(上[首], 上[果]);
       上[余] = 尾(上[待]);
@@ -207,6 +172,7 @@ enum class 找重局 { 等, 待, 首, 余, 元, 留, 果, 段, 有, 局数 };
     }
   }
 }
+constexpr 翊文代码 移除重复末 = 重复末<false>;
 
 // 出现重复 等 入: the length first, then 移除重复 and its length.
 enum class 出重局 { 长, 局数 };
@@ -228,8 +194,6 @@ enum class 出重局 { 长, 局数 };
 }
 
 // ---- two lists in step, list equality, ranges ----------------------------------
-
-constexpr const char* 长度不一 = "态射二中的长度不一致！！";
 
 // Both lists matched together: false when either node is neither 罄 nor 缀
 // (*坏 is that node).
@@ -262,13 +226,17 @@ enum class 拉链局 { 甲, 乙, 果, 局数 };
   }
 }
 
-// 态射二 射 甲列 乙列: 射 a b position by position; the length error comes
-// after 射 has run on every position of the shorter list.
-enum class 态射二局 { 射, 甲, 乙, 果, 局数 };
+// 态射二 射 甲列 乙列 and 全部符合二 测 甲列 乙列 walk both lists in step,
+// calling 射 a b (or 测 a b) position by position. 态射二 gathers the
+// results and raises the length error after 射 has run on every position
+// of the shorter list; 全部符合二 stops at the first 阴, so its length error
+// comes only when every earlier pair passed.
+enum class 二列局 { 射, 甲, 乙, 果, 局数 };
 
-跳转 态射二末(翊文值* 帧) {
-  using enum 态射二局;
-  编译帧<态射二局> 上{帧, 态射二末};
+template <bool 符>
+跳转 二列末(翊文值* 帧) {
+  using enum 二列局;
+  编译帧<二列局> 上{帧, 二列末<符>};
   switch (上.序数()) {
     case 1:
       上[射] = 上.捕获(0);
@@ -276,48 +244,28 @@ enum class 态射二局 { 射, 甲, 乙, 果, 局数 };
       上[乙] = 上.参数();
       上[果] = 罄();
       break;
-    case 2: 上[果] = 造缀(上.结果(), 上[果]); break;
+    case 2:
+      if constexpr (符) {
+        if (!爻真(上.结果())) return 上.返回(常爻(false));
+      } else {
+        上[果] = 造缀(上.结果(), 上[果]);
+      }
+      break;
     default: 上.未知序数();
   }
   翊文值 a = 上[甲], b = 上[乙], 坏;
-  if (!同配(a, b, &坏)) return 上.匹配失败(坏, 列匹配("态射二 射 甲列 乙列"));
+  if (!同配(a, b, &坏))
+    return 上.匹配失败(坏, 符 ? 列匹配("全部符合二 测 甲列 乙列") : 列匹配("态射二 射 甲列 乙列"));
   if (是缀(a) && 是缀(b)) {
     上[甲] = 尾(a);
     上[乙] = 尾(b);
     return 上.依次调用(上[射], {头(a), 头(b)}, 2);
   }
-  if (是罄(a) && 是罄(b)) return 上.返回(就地反转(上[果], 罄()));
-  return 上.事故(长度不一);
+  if (是罄(a) && 是罄(b)) return 上.返回(符 ? 常爻(true) : 就地反转(上[果], 罄()));
+  return 上.事故("态射二中的长度不一致！！");
 }
-
-// 全部符合二 测 甲列 乙列: stops at the first 阴; the length error only when
-// every earlier pair passed.
-enum class 全符二局 { 测, 甲, 乙, 局数 };
-
-跳转 全部符合二末(翊文值* 帧) {
-  using enum 全符二局;
-  编译帧<全符二局> 上{帧, 全部符合二末};
-  switch (上.序数()) {
-    case 1:
-      上[测] = 上.捕获(0);
-      上[甲] = 上.捕获(1);
-      上[乙] = 上.参数();
-      break;
-    case 2:
-      if (!爻真(上.结果())) return 上.返回(常爻(false));
-      break;
-    default: 上.未知序数();
-  }
-  翊文值 a = 上[甲], b = 上[乙], 坏;
-  if (!同配(a, b, &坏)) return 上.匹配失败(坏, 列匹配("全部符合二 测 甲列 乙列"));
-  if (是缀(a) && 是缀(b)) {
-    上[甲] = 尾(a);
-    上[乙] = 尾(b);
-    return 上.依次调用(上[测], {头(a), 头(b)}, 2);
-  }
-  if (是罄(a) && 是罄(b)) return 上.返回(常爻(true));
-  return 上.事故(长度不一);
-}
+constexpr 翊文代码 态射二末 = 二列末<false>;
+constexpr 翊文代码 全部符合二末 = 二列末<true>;
 
 // 列相等 等 甲列 乙列: different lengths give 阴 without a call of 等.
 跳转 列相等末(翊文值* 帧) {
@@ -800,7 +748,7 @@ void 填() {
   登记并填(最后一个, 原生定义<1, 最后一个体>());
   登记并填(更新第N个, 柯里定义<3, 更新第N个末>());
   登记并填(移除重复, 柯里定义<2, 移除重复末>());
-  登记并填(找到重复, 柯里定义<2, 找到重复末>());
+  登记并填(找到重复, 柯里定义<2, 重复末<true>>());
   登记并填(出现重复, 柯里定义<2, 出现重复末>());
   登记并填(拉链合并, 原生帧定义<2, 拉链局, 拉链合并体>());
   登记并填(态射二, 柯里定义<3, 态射二末>());

@@ -10,6 +10,14 @@ void 记(const std::string& 事) { 记录.push_back(事); }
 std::string 数(翊文值 v) { return std::to_string(整数值(v)); }
 
 namespace {
+翊文值 等体(const 翊文值* a) {
+  记("等" + 数(a[0]) + "," + 数(a[1]));
+  return 爻(整数值(a[0]) == 整数值(a[1]));
+}
+}  // namespace
+翊文值 等() { return 原生定义<2, 等体>(); }
+
+namespace {
 
 struct 读者 {
   const std::string& 文;

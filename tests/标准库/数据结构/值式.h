@@ -19,6 +19,8 @@ std::string 写(翊文值 v);
 extern std::vector<std::string> 记录;
 void 记(const std::string& 事);
 std::string 数(翊文值 v);  // an integer's decimal text
+// Integer equality that records "等a,b", as "等" in a table of functions.
+翊文值 等();
 
 // f applied to the values of the texts in turn.
 应用结果 应用(翊文值 f, const std::vector<std::string>& 参, const 函数表& 表);
