@@ -42,9 +42,8 @@ bool 找项(翊文值 l, 翊文值 键, uint64_t 宽, const char* 文本, 翊文
 }
 
 // The not-found message: 前缀, the key, "，列表：" and the keys of the whole
-// list joined by "，". It is raised as one new string; when the heap lacks
-// the room for it, the frame of 上 is collected first (twice at most, as
-// the first may only decide that the heap must grow).
+// list joined by "，". It is raised as one new string, with room made for it
+// first.
 [[noreturn]] void 未找到(const 帧基& 上, const char* 前缀, 翊文值 键, 翊文值 l) {
   std::string 文 = 前缀;
   文.append(串字节址(键), 串长(键));
@@ -54,10 +53,7 @@ bool 找项(翊文值 l, 翊文值 键, uint64_t 宽, const char* 文本, 翊文
     翊文值 k = 元组项(头(l), 0);
     文.append(串字节址(k), 串长(k));
   }
-  for (int i = 0; i < 2 && (uint64_t)(当前堆结束 - 翊文_当前分配指针) < 串槽数(文.size()); ++i) {
-    翊文_栈指针 = 上.址;
-    翊文_函数调用前垃圾回收(栈指针值(上.址), 整数(上.大小));
-  }
+  上.留出(串槽数(文.size()));
   throw 翊文事故{文};
 }
 

@@ -432,12 +432,8 @@ TEST_F(多态列工具测试, 非列值走模式匹配失败) {
   带坏["坏"] = [] { return 造缀(整数(1), 整数(5)); };
   for (size_t i = 0; i < 表.size(); ++i) {
     SCOPED_TRACE(i);
-    ::testing::internal::CaptureStderr();
-    应用结果 r = 值式::应用(*表[i].first, 表[i].second, 带坏);
-    std::string 错 = ::testing::internal::GetCapturedStderr();
-    ASSERT_TRUE(r.抛出);
-    EXPECT_EQ(测试::文(r.值).rfind("模式匹配错误，缺少分支：", 0), 0u);
-    EXPECT_NE(错.find("[翊文通用值打印] 模式匹配失败式: 整数：5"), std::string::npos) << 错;
+    std::string 错 = 测试::匹配失败([&] { return 值式::应用(*表[i].first, 表[i].second, 带坏); });
+    EXPECT_NE(错.find("模式匹配失败式: 整数：5"), std::string::npos) << 错;
   }
 }
 
