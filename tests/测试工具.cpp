@@ -41,6 +41,19 @@ std::string 所抛(翊文值 f, std::initializer_list<翊文值> 参) {
   return 是串(r.值) ? 文(r.值) : std::string("(not a string)");
 }
 
+std::string 匹配失败(const std::function<应用结果()>& 跑) {
+  ::testing::internal::CaptureStderr();
+  应用结果 r = 跑();
+  std::string 错 = ::testing::internal::GetCapturedStderr();
+  EXPECT_TRUE(r.抛出) << "no raise";
+  if (r.抛出) {
+    std::string 消息 = 是串(r.值) ? 文(r.值) : "(not a string)";
+    EXPECT_EQ(消息.rfind("模式匹配错误，缺少分支：", 0), 0u) << 消息;
+  }
+  EXPECT_NE(错.find("[翊文通用值打印] 模式匹配失败式: "), std::string::npos) << 错;
+  return 错;
+}
+
 翊文值 闭包(翊文代码 码) {
   翊文值* p = 分配槽(1);
   p[0] = 函数指针值(码);

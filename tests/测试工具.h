@@ -7,6 +7,7 @@
 #pragma once
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <initializer_list>
 #include <string>
 #include <vector>
@@ -26,6 +27,10 @@ void 准备(uint64_t 堆MB = 4, uint64_t 栈单位 = 1, uint64_t 最大堆MB = 3
 翊文值 求值(翊文值 f, std::initializer_list<翊文值> 参);
 // The message that the application raised; no raise fails the test.
 std::string 所抛(翊文值 f, std::initializer_list<翊文值> 参);
+// Runs an application that must fail a pattern match: it raises the match
+// text and dumps the value under "模式匹配失败式". Returns what went to
+// standard error, for checks of the dumped value.
+std::string 匹配失败(const std::function<应用结果()>& 跑);
 // Runs code as a function of one argument in a frame of its own.
 翊文值 闭包(翊文代码 码);
 std::string 文(翊文值 串);

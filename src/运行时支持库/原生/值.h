@@ -78,13 +78,17 @@ inline 翊文值 构造值(翊文值* p, uint64_t k, uint64_t n) {
 // A constructor without fields.
 inline 翊文值 空构造(uint64_t k) { return {0, 构造标签(k, 0)}; }
 
-// The bytes of a string value (kind 4 or 10), zero-terminated.
+// The bytes of a string value (kind 4 or 10), zero-terminated. An empty
+// string may have no bytes at all (a null payload): it reads as "".
 inline const char* 串址(翊文值 v) {
+  if (v.载荷 == 0) return "";
   return 种类(v) == 种_堆字节串 ? reinterpret_cast<const char*>(v.载荷 + 16)
                                  : reinterpret_cast<const char*>(v.载荷);
 }
 // Byte length of a string value.
 inline uint64_t 串长(翊文值 v) { return 计数(v) - 1; }
+// The longest string the tag can hold: its length + 1 fills 32 bits.
+inline constexpr uint64_t 串长上限 = 0xFFFFFFFEull;
 
 // A static string over bytes that outlive the program's use of it
 // (constant data, process arguments); the byte after them must be zero.

@@ -1,6 +1,7 @@
 // Program start and the start-up chain: every module's initialiser once, in
 // the fixed order. A module that is not part of this build has no
 // initialiser (its weak reference is null) and is skipped.
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -238,25 +239,21 @@ long long 环境数(const char* s) {
   return 负 ? -n : n;
 }
 
-// A size from the environment in units of `单位` slots; below 1 unit no heap
-// or stack can be made.
-bool 读大小(const char* 名, uint64_t 单位, uint64_t* 结果, bool* 无效) {
+// A size setting from the environment, in its own units; 默认 when unset.
+long long 读设置(const char* 名, long long 默认) {
   const char* s = std::getenv(名);
-  if (!s) return false;
-  long long n = 环境数(s);
-  if (n < 1) {
-    *无效 = true;
-    *结果 = 0;
-  } else {
-    *结果 = (uint64_t)n * 单位;
-  }
-  return true;
+  return s ? 环境数(s) : 默认;
 }
 
-翊文值 全局处理器体[1];
-}  // namespace
+// The slots of a setting of n units; below 1 unit no heap or stack can be
+// made, which 0 stands for.
+uint64_t 槽数(long long n, uint64_t 单位) { return n < 1 ? 0 : (uint64_t)n * 单位; }
 
-void 翊文_初始化运行时(uint64_t 堆槽数, uint64_t 最大堆槽数, uint64_t 栈槽数, bool 调试, bool 报告栈) {
+翊文值 全局处理器体[1];
+
+// 栈提示MB: the stack size to announce (a setting below zero shows as set),
+// or null when the stack has its default size.
+void 建运行时(uint64_t 堆槽数, uint64_t 最大堆槽数, uint64_t 栈槽数, bool 调试, const double* 栈提示MB) {
   // Start afresh (tests set the machine up more than once per process).
   std::free(当前堆);
   std::free(翊文栈开始);
@@ -289,8 +286,7 @@ void 翊文_初始化运行时(uint64_t 堆槽数, uint64_t 最大堆槽数, uin
   std::srand((unsigned)std::time(nullptr));
 
   栈大小 = 栈槽数;
-  if (报告栈 && 栈大小 != 0x2000000)
-    std::fprintf(stderr, "翊文初始栈已设为 %.0f MB\n", (double)栈大小 * 16 / 1048576);
+  if (栈提示MB) std::fprintf(stderr, "翊文初始栈已设为 %.0f MB\n", *栈提示MB);
   // A size whose bytes do not fit in a word cannot be allocated either.
   bool 可分配 = 栈大小 != 0 && 栈大小 <= (uint64_t)PTRDIFF_MAX / sizeof(翊文值);
   翊文栈开始 = 可分配 ? static_cast<翊文值*>(std::malloc(栈大小 * sizeof(翊文值))) : nullptr;
@@ -299,8 +295,18 @@ void 翊文_初始化运行时(uint64_t 堆槽数, uint64_t 最大堆槽数, uin
   翊文栈垃圾回收阈值 = 翊文栈开始 + (uint64_t)((double)栈大小 * 80.0 / 100);
   翊文_栈指针 = 翊文栈开始;
 }
+}  // namespace
+
+void 翊文_初始化运行时(uint64_t 堆槽数, uint64_t 最大堆槽数, uint64_t 栈槽数, bool 调试, bool 报告栈) {
+  double 栈MB = (double)栈槽数 * 16 / 1048576;
+  建运行时(堆槽数, 最大堆槽数, 栈槽数, 调试, 报告栈 && 栈槽数 != 0x2000000 ? &栈MB : nullptr);
+}
 
 翊文值* 翊文_准备运行(int argc, char** argv) {
+  // An ignored SIGCHLD, inherited from whoever started us, would have the
+  // kernel reap every child before it can be waited for.
+  std::signal(SIGCHLD, SIG_DFL);
+
   // Profiling arguments are dropped wherever they stand.
   char** 余 = static_cast<char**>(std::calloc((size_t)argc + 1, sizeof(char*)));
   int k = 0;
@@ -311,19 +317,21 @@ void 翊文_初始化运行时(uint64_t 堆槽数, uint64_t 最大堆槽数, uin
   全局参数数量 = k;
   全局参数值 = 余;
 
-  bool 无效 = false;
-  uint64_t 堆 = 0x1000000, 最大 = 0x80000000, 栈 = 0x2000000;
-  读大小("QK_GC_INITIAL_HEAP_SIZE_MB", 65536, &堆, &无效);
-  读大小("QK_GC_MAX_HEAP_SIZE_MB", 65536, &最大, &无效);
-  if (堆 != 0x1000000) std::fprintf(stderr, "翊文初始堆已设为 %.2f MB\n", (double)堆 * 16 / 1048576);
-  if (最大 != 0x80000000) std::fprintf(stderr, "翊文最大堆已设为 %.2f MB\n", (double)最大 * 16 / 1048576);
-  if (无效) 报错并中止("无法初始化主堆");
+  // Heap sizes in MiB, the stack in units of 16 MiB. Each message shows the
+  // size that results, in MiB, a setting below zero as well.
+  long long 堆设 = 读设置("QK_GC_INITIAL_HEAP_SIZE_MB", 256);
+  long long 最大设 = 读设置("QK_GC_MAX_HEAP_SIZE_MB", 32768);
+  if (堆设 != 256) std::fprintf(stderr, "翊文初始堆已设为 %.2f MB\n", (double)堆设);
+  if (最大设 != 32768) std::fprintf(stderr, "翊文最大堆已设为 %.2f MB\n", (double)最大设);
+  if (堆设 < 1 || 最大设 < 1) 报错并中止("无法初始化主堆");
   const char* 调试 = std::getenv("QK_GC_DEBUG_FLAG");
   (void)std::getenv("QK_DEBUG_FLAG");
-  bool 栈无效 = false;
-  读大小("QK_GC_INITIAL_STACK_SIZE_MB", 1048576, &栈, &栈无效);
-  if (栈无效) 栈 = 0;  // reported below, as a stack that cannot be made
-  翊文_初始化运行时(堆, 最大, 栈, 调试 && std::strcmp(调试, "1") == 0, true);
+  long long 栈设 = 读设置("QK_GC_INITIAL_STACK_SIZE_MB", 32);
+  double 栈MB = (double)栈设 * 16;
+  // A stack setting below 1 is announced, then refused as a stack that
+  // cannot be made.
+  建运行时(槽数(堆设, 65536), 槽数(最大设, 65536), 槽数(栈设, 1048576), 调试 && std::strcmp(调试, "1") == 0,
+           栈设 != 32 ? &栈MB : nullptr);
 
   return 翊文_建首帧();
 }

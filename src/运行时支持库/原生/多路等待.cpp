@@ -57,9 +57,7 @@ struct 缓冲区 {
     缓.表[i].events = (short)((注 & 1 ? POLLIN : 0) | (注 >= 2 ? POLLOUT : 0));
   }
 
-  int r;
-  do r = poll(缓.表, (nfds_t)n, (int)时);
-  while (r < 0 && errno == EINTR);
+  int r = 限时轮询(缓.表, (nfds_t)n, (int)时);
   if (r < 0) return 失败(-errno);
 
   for (uint64_t i = 0; i < n; ++i) {

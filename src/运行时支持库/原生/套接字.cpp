@@ -16,6 +16,7 @@
 #include <climits>
 #include <cstdlib>
 #include <cstring>
+#include <ctime>
 #include <string>
 
 #include "编译码工具.h"
@@ -120,6 +121,25 @@ int 设置套接字非阻塞且执行时关闭(int 描述符) {
   return 0;
 }
 
+int 限时轮询(pollfd* 表, nfds_t 个数, int 毫秒) {
+  auto 现在 = [] {
+    timespec t;
+    clock_gettime(CLOCK_MONOTONIC, &t);
+    return (int64_t)t.tv_sec * 1000000000 + t.tv_nsec;
+  };
+  int64_t 期限 = 毫秒 < 0 ? 0 : 现在() + (int64_t)毫秒 * 1000000;
+  int 余 = 毫秒;
+  for (;;) {
+    int n = poll(表, 个数, 余);
+    if (n >= 0 || errno != EINTR) return n;
+    if (毫秒 < 0) continue;
+    // Rounded up, so the wait never ends before its deadline; once past it,
+    // one last look without waiting.
+    int64_t 剩 = 期限 - 现在();
+    余 = 剩 <= 0 ? 0 : (int)((剩 + 999999) / 1000000);
+  }
+}
+
 int64_t 轮询就绪位(short 事件) {
   int64_t 位 = 0;
   if (事件 & (POLLIN | POLLPRI)) 位 |= 1;
@@ -194,11 +214,23 @@ int 新套接字(const addrinfo* a) {
   socklen_t 长 = sizeof 待决;
   if (getsockopt(fd, SOL_SOCKET, SO_ERROR, &待决, &长) < 0) return 结果(-errno, 套接字);
   if (待决 == EINPROGRESS || 待决 == EALREADY) return 结果(1, 套接字);
-  // Called once the socket is writable, the pending error alone tells how
-  // the connect ended. It is reported once: a socket whose error was already
-  // taken must not read as still connecting, or a caller waiting for it to
-  // turn writable would spin for ever.
-  return 结果(-待决, 套接字);
+  if (待决 != 0) return 结果(-待决, 套接字);
+  // No pending error says nothing yet: the connection may still be under
+  // way, or its error may have been taken already. Only a peer makes it
+  // connected. Without one, a socket not yet writable is still connecting;
+  // a writable or hung-up one has failed and must not read as connecting,
+  // or a caller waiting for it would wait for ever.
+  sockaddr_storage 对端;
+  socklen_t 址长 = sizeof 对端;
+  if (getpeername(fd, reinterpret_cast<sockaddr*>(&对端), &址长) == 0) return 结果(0, 套接字);
+  if (errno != ENOTCONN) return 结果(-errno, 套接字);
+  pollfd 项{fd, POLLOUT, 0};
+  int n;
+  do n = poll(&项, 1, 0);
+  while (n < 0 && errno == EINTR);
+  if (n < 0) return 结果(-errno, 套接字);
+  if (n == 0) return 结果(1, 套接字);
+  return 结果(-ENOTCONN, 套接字);
 }
 
 翊文值 翊文_传输控制协议_接受(翊文值 套接字) {
@@ -236,9 +268,7 @@ int 新套接字(const addrinfo* a) {
   // time-out (for ever with no limit) on a socket that does not exist.
   if (!取描述符(套接字, fd)) return 结果(-EBADF, 0);
   pollfd 项{fd, (short)((注 & 1 ? POLLIN : 0) | (注 & 2 ? POLLOUT : 0)), 0};
-  int n;
-  do n = poll(&项, 1, (int)时);
-  while (n < 0 && errno == EINTR);
+  int n = 限时轮询(&项, 1, (int)时);
   if (n < 0) return 结果(-errno, 0);
   if (n == 0) return 结果(0, 0);
   if (项.revents & POLLNVAL) return 结果(-EBADF, 0);

@@ -4,6 +4,8 @@
 // −20000 + g resolver failure. Nothing here ends the process on a network
 // failure, and no send can raise SIGPIPE.
 #pragma once
+#include <poll.h>
+
 #include <cstdint>
 
 #include "值.h"
@@ -26,6 +28,10 @@
 
 // Makes a descriptor non-blocking and close-on-exec: 0, or −1 with errno set.
 int 设置套接字非阻塞且执行时关闭(int 描述符);
+// poll, retried after a signal with the time left to a deadline on the
+// monotonic clock, so that signals never stretch the wait; −1 waits without
+// limit. poll's result, with errno set when it is negative.
+int 限时轮询(pollfd* 表, nfds_t 个数, int 毫秒);
 // Poll's returned events as readiness bits: 1 readable, 2 writable, 4 error,
 // 8 hang-up (POLLNVAL is not mapped here).
 int64_t 轮询就绪位(short 事件);

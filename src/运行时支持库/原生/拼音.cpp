@@ -6,6 +6,7 @@
 
 #include <unicode/translit.h>
 #include <unicode/unistr.h>
+#include <unicode/uscript.h>
 
 #include <cstdlib>
 #include <cstring>
@@ -51,14 +52,34 @@ bool 可用() {
   return 转拉丁 != nullptr;
 }
 
+bool 是汉字(UChar32 c) {
+  UErrorCode st = U_ZERO_ERROR;
+  return uscript_getScript(c, &st) == USCRIPT_HAN;
+}
+
 // The text (UTF-8) in Latin letters without combining marks, or false.
 bool 转写(const char* 文, size_t 长, std::string& 出) {
   // ICU texts count in 32-bit units; longer input takes the fallback.
   if (长 > 0x3FFFFFFF || !可用()) return false;
   try {
-    icu::UnicodeString u = icu::UnicodeString::fromUTF8(icu::StringPiece(文, (int32_t)长));
-    if (u.isBogus()) return false;
-    转拉丁->transliterate(u);
+    icu::UnicodeString 原 = icu::UnicodeString::fromUTF8(icu::StringPiece(文, (int32_t)长));
+    if (原.isBogus()) return false;
+    // Runs of Han and of everything else are transliterated apart and joined
+    // by a blank: left together, the transform runs syllables into the Latin
+    // letters or digits beside them, and their initials are lost.
+    icu::UnicodeString u;
+    int32_t 始 = 0;
+    while (始 < 原.length()) {
+      bool 汉 = 是汉字(原.char32At(始));
+      int32_t 止 = 原.moveIndex32(始, 1);
+      while (止 < 原.length() && 是汉字(原.char32At(止)) == 汉) 止 = 原.moveIndex32(止, 1);
+      icu::UnicodeString 段(原, 始, 止 - 始);
+      转拉丁->transliterate(段);
+      if (段.isBogus()) return false;
+      if (始 > 0) u.append(u' ');
+      u.append(段);
+      始 = 止;
+    }
     if (u.isBogus()) return false;
     去附加符->transliterate(u);
     if (u.isBogus()) return false;

@@ -55,14 +55,14 @@ struct termios 原终端设置;
 翊文值 翊文_标准输入是终端() { return 爻(isatty(0) == 1); }
 翊文值 翊文_标准输出是终端() { return 爻(isatty(1) == 1); }
 
-namespace {
-bool 已登记退出恢复;
-
 void 恢复终端输入模式() {
   if (!已进入原始输入模式) return;
   tcsetattr(0, TCSAFLUSH, &原终端设置);
   已进入原始输入模式 = false;
 }
+
+namespace {
+bool 已登记退出恢复;
 
 // One read of up to n bytes from descriptor 0, again after a signal.
 ssize_t 读入(char* 缓, size_t n) {

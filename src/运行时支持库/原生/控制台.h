@@ -18,5 +18,9 @@
 // (爻 got a key, the key's 1 to 16 bytes).
 翊文值 翊文_读取终端按键();
 
+// Puts the saved terminal settings back when raw mode is on: the exit hook,
+// and the abort path, which runs no exit hooks (safe in a signal handler).
+void 恢复终端输入模式();
+
 extern bool 已进入原始输入模式;
 extern struct termios 原终端设置;

@@ -27,10 +27,20 @@
 翊文值 翊文_小数乘(翊文值 a, 翊文值 b) { return 小数(小数值(a) * 小数值(b)); }
 翊文值 翊文_小数除(翊文值 a, 翊文值 b) { return 小数(小数值(a) / 小数值(b)); }
 
+locale_t C区域() {
+  static locale_t 区域 = newlocale(LC_ALL_MASK, "C", (locale_t)0);
+  return 区域;
+}
+
 翊文值 翊文_小数转字符串(翊文值 x) {
   // The largest double has 309 integer digits; six decimals, a sign, a point.
   char 缓[400];
+  // The C locale, as the reader uses: the text reads back whatever locale
+  // the process has set.
+  locale_t C = C区域();
+  locale_t 原 = C ? uselocale(C) : (locale_t)0;
   int k = std::snprintf(缓, sizeof 缓, "%lf", 小数值(x));
+  if (C) uselocale(原);
   if (k < 0) k = 0;
   if ((size_t)k >= sizeof 缓) k = sizeof 缓 - 1;
   return 造串(缓, (uint64_t)k);
@@ -65,9 +75,9 @@ int64_t 理解整数值(const char* s) {
 
 翊文值 翊文_字符串转小数(翊文值 s) {
   // The C locale, whatever the process has set: the decimal point is ".".
-  static locale_t C区域 = newlocale(LC_ALL_MASK, "C", (locale_t)0);
+  locale_t C = C区域();
   const char* p = 串字节址(s);
-  double d = C区域 ? strtod_l(p, nullptr, C区域) : std::strtod(p, nullptr);
+  double d = C ? strtod_l(p, nullptr, C) : std::strtod(p, nullptr);
   return 小数(d);
 }
 

@@ -14,7 +14,6 @@
 #include "编译码工具.h"
 
 namespace {
-constexpr uint64_t 串长上限 = 0xFFFFFFFEull;
 
 // The line naming the path, then the fatal message.
 [[noreturn]] void 路径失败(const char* 开头, 翊文值 路径, const char* 消息) {
@@ -85,20 +84,49 @@ int64_t 查大小(int fd) {
   return 末 < 0 ? -1 : (int64_t)末;
 }
 
-void 写尽(int fd, const char* 字节, uint64_t 长, bool* 失败) {
+bool 写尽(int fd, const char* 字节, uint64_t 长) {
   uint64_t 已 = 0;
   while (已 < 长) {
     uint64_t 要 = 长 - 已;
     if (要 > (1u << 30)) 要 = 1u << 30;
     ssize_t n = ::write(fd, 字节 + 已, 要);
     if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) {
-      *失败 = true;
-      return;
-    }
+    if (n <= 0) return false;
     已 += (uint64_t)n;
   }
+  return true;
 }
+
+// Takes the blocks for the new length before any old byte is overwritten,
+// so that a full disk, a quota or a file-size limit fails here, with the
+// old content whole. A file system that cannot reserve is simply written.
+bool 预留(int fd, uint64_t 长) {
+#ifdef __linux__
+  if (长 == 0) return true;
+  for (;;) {
+    if (::fallocate(fd, 0, 0, (off_t)长) == 0) return true;
+    if (errno == EINTR) continue;
+    return errno == EOPNOTSUPP || errno == ENOSYS || errno == ENODEV || errno == ESPIPE;
+  }
+#else
+  (void)fd;
+  (void)长;
+  return true;
+#endif
+}
+
+// Rewrites the open file in place with the bytes: a regular file gets its
+// space reserved first, is written from the start and then cut to the new
+// length; a stream (a device, a pipe) is just written. False on any failure.
+bool 改写(int fd, const char* 字节, uint64_t 长) {
+  struct stat st;
+  if (::fstat(fd, &st) != 0) return false;
+  if (!S_ISREG(st.st_mode)) return 写尽(fd, 字节, 长);
+  return 预留(fd, 长) && 写尽(fd, 字节, 长) && ::ftruncate(fd, (off_t)长) == 0;
+}
+
+// Opens for a rewrite: created if missing, never truncated here.
+int 打开写(const char* 名) { return ::open(名, O_WRONLY | O_CREAT | O_CLOEXEC, 0666); }
 
 // The folders in front of the file: the part before the last "/", unless
 // there is none or it is empty (a file in the root folder).
@@ -214,19 +242,18 @@ int 递归创建文件夹(const char* 路径) {
   return 果;
 }
 
-// Both writers rewrite the file in place (open, truncate, write), so its
-// inode, mode and links stay, and write every byte by length.
+// Both writers rewrite the file in place, so its inode, mode and links
+// stay, and write every byte by length.
 翊文值 翊文_同步写入文件(翊文值 路径, 翊文值 内容) {
   const char* 名 = 串址(路径);
   bool 复制失败;
   if (!建父文件夹(名, &复制失败)) 路径失败("无法递归创建文件夹：", 路径, "创建文件夹失败");
-  int fd = ::open(名, O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+  int fd = 打开写(名);
   if (fd < 0) 路径失败("无法打开文件：", 路径, "写入文件失败");
-  bool 失败 = false;
-  写尽(fd, 串址(内容), 串长(内容), &失败);
+  bool 成 = 改写(fd, 串址(内容), 串长(内容));
   // The close can be where the file system reports a lost write.
-  if (::close(fd) != 0) 失败 = true;
-  if (失败) 路径失败("无法写入文件：", 路径, "写入文件失败");
+  if (::close(fd) != 0) 成 = false;
+  if (!成) 路径失败("无法写入文件：", 路径, "写入文件失败");
   return 空值;
 }
 
@@ -237,11 +264,9 @@ int 递归创建文件夹(const char* 路径) {
     if (复制失败) 报错并中止("写入文件字节串时无法复制文件名");
     路径失败("无法递归创建文件夹：", 路径, "创建文件夹失败");
   }
-  int fd = ::open(名, O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+  int fd = 打开写(名);
   if (fd < 0) 路径失败("无法打开文件：", 路径, "写入文件字节串失败");
-  bool 失败 = false;
-  写尽(fd, 串址(内容), 串长(内容), &失败);
-  if (失败) {
+  if (!改写(fd, 串址(内容), 串长(内容))) {
     ::close(fd);
     路径失败("无法写入文件：", 路径, "写入文件字节串失败");
   }

@@ -47,6 +47,28 @@ int64_t 列长(翊文值 l, 翊文值* 坏) {
   return n;
 }
 
+void 帧基::留出(uint64_t 槽数) const {
+  auto 余槽 = [] { return (uint64_t)(当前堆结束 - 翊文_当前分配指针); };
+  auto 回收 = [this] {
+    翊文_栈指针 = 址;
+    翊文_函数调用前垃圾回收(栈指针值(址), 整数(大小));
+  };
+  if (余槽() >= 槽数) return;
+  回收();
+  // A collection that finds most of the heap live has the next one double
+  // it; when none would, the allocation reports the exhausted heap.
+  while (余槽() < 槽数 && 应扩展堆 && (uint64_t)(当前堆结束 - 当前堆) < 最大堆大小) 回收();
+}
+
+翊文值 列转数组(翊文值 l, const char* 匹配文本) {
+  翊文值 坏;
+  int64_t n = 列长(l, &坏);
+  if (n < 0) 原生匹配失败(坏, 匹配文本);
+  翊文值* 元 = n ? 分配槽((uint64_t)n) : nullptr;
+  for (int64_t i = 0; i < n; ++i, l = 尾(l)) 元[i] = 头(l);
+  return 运行时数组(元组值(元, (uint64_t)n), (uint64_t)n);
+}
+
 namespace {
 // Applies slot 5 to slots 7 .. 7+m-1 in turn, m in slot 6. After the i-th
 // application (from 0) it resumes at m - i; the last is a tail call.

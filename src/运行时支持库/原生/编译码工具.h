@@ -249,6 +249,11 @@ struct 帧基 {
       翊文_函数调用前垃圾回收(栈指针值(址), 整数(大小));
     }
   }
+  // Makes room for one allocation of 槽数 slots: when the rest of the heap
+  // is shorter, collects (scanning this frame), and again while the collector
+  // is due to grow the heap and the room is still short. Like a safe point,
+  // it may move every heap value.
+  void 留出(uint64_t 槽数) const;
   [[noreturn]] 跳转 未知序数() const;
 
  private:
@@ -328,6 +333,11 @@ struct 编译帧 : 帧基 {
 // The length of a list, or -1 with *坏 set to the node that is neither 罄
 // nor 缀.
 int64_t 列长(翊文值 l, 翊文值* 坏);
+
+// The runtime array of a list's elements in order; a node that is neither 罄
+// nor 缀 fails the match 匹配文本. Takes n + 2 slots without collecting: a
+// caller that cannot bound n makes room first (留出).
+翊文值 列转数组(翊文值 l, const char* 匹配文本);
 
 // The list of the n values of a runtime array's tuple in the local 组,
 // built from the back in the local 果 of 上 (a view with 循环点).

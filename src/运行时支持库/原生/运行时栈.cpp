@@ -8,6 +8,8 @@
 #include <ctime>
 #include <vector>
 
+#include "控制台.h"
+#include "数值.h"
 #include "编译码工具.h"
 
 翊文值* 当前堆;
@@ -88,7 +90,13 @@ void 打印翊文值(翊文值 v, unsigned 深度) {
       break;
     }
     case 种_整数: std::fprintf(stderr, "整数：%lld", (long long)v.载荷); break;
-    case 种_小数: std::fprintf(stderr, "小数：%f", 小数值(v)); break;
+    case 种_小数: {
+      // The dump's decimals read the same whatever the process locale.
+      locale_t 原 = uselocale(C区域());
+      std::fprintf(stderr, "小数：%f", 小数值(v));
+      uselocale(原);
+      break;
+    }
     case 种_静态字节串: std::fprintf(stderr, "静态字节串（长度：%llu）", n - 1); break;
     case 种_爻: std::fprintf(stderr, "爻：%s", v.载荷 ? "阳" : "阴"); break;
     case 种_函数指针: std::fprintf(stderr, "函数指针：%p", (void*)v.载荷); break;
@@ -119,6 +127,7 @@ void 翊文_运行时报错并中止(翊文值 消息, 翊文值 v) {
   std::fputs("\n", stderr);
   打印翊文值(v, 0);
   std::fflush(stderr);
+  恢复终端输入模式();  // an abort runs no exit hook
   std::abort();
 }
 
@@ -245,7 +254,7 @@ const char* 翊文值转字符串(翊文值 v) { return 串址(v); }
 }
 
 char* 新建串(uint64_t 长, 翊文值* 值) {
-  if (长 >= 0xFFFFFFFFull) 报错并中止("字节串长度超过运行时上限");
+  if (长 > 串长上限) 报错并中止("字节串长度超过运行时上限");
   uint64_t n = 长 + 1;
   翊文值* p = 分配槽(串槽数(长));
   p[0] = {0, (n << 16) | 种_字节串头};

@@ -16,6 +16,8 @@
 
 extern char** environ;
 
+uint64_t 翊文_子进程输出上限 = 串长上限;
+
 namespace {
 constexpr const char* 空设备 = "/dev/null";
 
@@ -137,8 +139,11 @@ struct 缓冲 {
   size_t 容;
 };
 
+// Ends the process once the stream would pass the string limit, before the
+// buffer grows past it: a child that writes without end must not fill the
+// memory first.
 int 追加(缓冲* b, const char* 块, size_t n) {
-  if (n > SIZE_MAX - 1 - b->长) return ENOMEM;
+  if (n > 翊文_子进程输出上限 - b->长) 报错并中止("字节串长度超过运行时上限");
   size_t 要 = b->长 + n + 1;
   size_t 容 = b->容;
   while (容 < 要) {

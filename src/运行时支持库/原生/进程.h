@@ -2,6 +2,8 @@
 // posix_spawnp, gets the program string as argument 0 and the array's
 // strings after it (no shell), and runs with the parent's environment.
 #pragma once
+#include <cstdint>
+
 #include "值.h"
 
 // (爻 exited with 0, standard output, standard error); input from the null
@@ -14,3 +16,7 @@
 翊文值 翊文_同步运行子进程并传递输出(翊文值 程序, 翊文值 参数);
 // All streams inherited; the status code, 127 when it cannot be spawned.
 翊文值 翊文_同步运行子进程并继承标准流(翊文值 程序, 翊文值 参数);
+
+// The longest stream the capture keeps: the runtime's string limit. Only
+// tests lower it.
+extern uint64_t 翊文_子进程输出上限;

@@ -446,14 +446,9 @@ TEST_F(多态列测试, 非列值走模式匹配失败) {
       {"存在吗", &多::存在吗, [=] { return std::vector<翊文值>{静态闭包<偶码>(), 坏()}; }},
       {"全部符合", &多::全部符合, [=] { return std::vector<翊文值>{静态闭包<偶码>(), 坏()}; }},
   };
-  const std::string 前缀 = "模式匹配错误，缺少分支：";
   for (const 坏例& e : 表) {
     SCOPED_TRACE(e.名);
-    ::testing::internal::CaptureStderr();
-    应用结果 r = 应用(*e.函, e.参());
-    std::string 错 = ::testing::internal::GetCapturedStderr();
-    ASSERT_TRUE(r.抛出);
-    EXPECT_EQ(测试::文(r.值).rfind(前缀, 0), 0u);
+    std::string 错 = 测试::匹配失败([&] { return 应用(*e.函, e.参()); });
     EXPECT_NE(错.find("[翊文通用值打印] 模式匹配失败式: 整数：5"), std::string::npos) << 错;
   }
 }

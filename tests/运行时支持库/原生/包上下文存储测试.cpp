@@ -156,4 +156,44 @@ TEST_F(包上下文存储死亡测试, 结束进程的情形) {
   ASSERT_EQ(symlink((临时 + "/别处").c_str(), (目录 + "/锁").c_str()), 0);
   EXPECT_EXIT(存("x"), testing::ExitedWithCode(1), "无法打开包上下文锁");
 }
+// A folder that someone else owns or may write into is not ours to trust:
+// they could replace stored contexts or hold the lock for ever.
+TEST_F(包上下文存储死亡测试, 不信任他人可写或不属自己的目录) {
+  struct 例 {
+    const char* 夹;
+    mode_t 权限;
+    bool 他人所有;
+  };
+  const 例 表[] = {
+      {".qkbuild", 0777, false},
+      {".qkbuild", 0720, false},
+      {".qkbuild", 0702, false},
+      {".qkbuild/翊构上下文", 0777, false},
+      {".qkbuild/翊构上下文", 0730, false},
+      {".qkbuild", 0700, true},
+      {".qkbuild/翊构上下文", 0700, true},
+  };
+  for (const 例& e : 表) {
+    SCOPED_TRACE(testing::Message() << e.夹 << " " << std::oct << e.权限 << (e.他人所有 ? " other owner" : ""));
+    ASSERT_EQ(mkdir(".qkbuild", 0700), 0);
+    ASSERT_EQ(mkdir(目录.c_str(), 0700), 0);
+    ASSERT_EQ(chmod(e.夹, e.权限), 0);
+    if (e.他人所有) {
+      // Only root can give a folder away.
+      if (geteuid() != 0) {
+        ASSERT_EQ(std::system("rm -rf .qkbuild"), 0);
+        continue;
+      }
+      ASSERT_EQ(chown(e.夹, 65534, 65534), 0);
+    }
+    EXPECT_EXIT(存("x"), testing::ExitedWithCode(1), "^包上下文目录不是普通目录\n$");
+    EXPECT_EQ(条目数(目录), 0);
+    ASSERT_EQ(std::system("rm -rf .qkbuild"), 0);
+  }
+  // Read and search bits for others are fine.
+  ASSERT_EQ(mkdir(".qkbuild", 0755), 0);
+  ASSERT_EQ(mkdir(目录.c_str(), 0755), 0);
+  EXPECT_EQ(存("x"), 路径(1));
+}
+
 }  // namespace

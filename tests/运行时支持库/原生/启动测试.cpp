@@ -2,6 +2,7 @@
 #include <csignal>
 #include <cstdlib>
 
+#include "运行时支持库/原生/进程.h"
 #include "标准库/语言核心/异常.h"
 #include "标准库/语言核心/引用.h"
 #include "标准库/语言核心/续延.h"
@@ -28,8 +29,12 @@ TEST(程序启动, 环境设置与提示) {
       {{"QK_GC_INITIAL_HEAP_SIZE_MB= +8"}, 0, "翊文初始堆已设为 8.00 MB\n"},
       {{"QK_GC_INITIAL_HEAP_SIZE_MB=0"}, 1, "翊文初始堆已设为 0.00 MB\n无法初始化主堆\n"},
       {{"QK_GC_INITIAL_HEAP_SIZE_MB=abc"}, 1, "翊文初始堆已设为 0.00 MB\n无法初始化主堆\n"},
-      {{"QK_GC_MAX_HEAP_SIZE_MB=-5"}, 1, "翊文最大堆已设为 0.00 MB\n无法初始化主堆\n"},
+      // A size below zero is shown as set, then refused.
+      {{"QK_GC_MAX_HEAP_SIZE_MB=-5"}, 1, "翊文最大堆已设为 -5.00 MB\n无法初始化主堆\n"},
+      {{"QK_GC_INITIAL_HEAP_SIZE_MB=-1", "QK_GC_MAX_HEAP_SIZE_MB=64"}, 1,
+       "翊文初始堆已设为 -1.00 MB\n翊文最大堆已设为 64.00 MB\n无法初始化主堆\n"},
       {{"QK_GC_INITIAL_STACK_SIZE_MB=0"}, 1, "翊文初始栈已设为 0 MB\n无法初始化主堆\n"},
+      {{"QK_GC_INITIAL_STACK_SIZE_MB=-2"}, 1, "翊文初始栈已设为 -32 MB\n无法初始化主堆\n"},
       {{"QK_GC_DEBUG_FLAG=1", "QK_DEBUG_FLAG=1"}, 0, ""},
       // 2^40 units: the stack's byte size does not fit in a word.
       {{"QK_GC_INITIAL_STACK_SIZE_MB=1099511627776"}, 1,
@@ -78,6 +83,22 @@ TEST(程序启动, 去掉性能分析参数) {
   EXPECT_STREQ(全局参数值[2], "尾");
   EXPECT_EQ(全局参数值[3], nullptr);
   测试::准备();
+}
+
+// A program started with SIGCHLD ignored would find no child to wait for:
+// the kernel reaps them at once. Start-up takes the default back.
+[[noreturn]] void 忽略子进程信号后启动并运行子进程() {
+  std::signal(SIGCHLD, SIG_IGN);
+  char 名[] = "prog";
+  char* argv[] = {名, nullptr};
+  翊文_准备运行(1, argv);
+  翊文值 参 = 运行时数组(元组值(nullptr, 0), 0);
+  bool 成 = 爻真(翊文_同步运行子进程(静态串("true"), 参));
+  std::exit(成 && 整数值(翊文_同步运行子进程并继承标准流(静态串("false"), 参)) == 1 ? 0 : 3);
+}
+
+TEST(程序启动DeathTest, 忽略的子进程信号恢复默认) {
+  EXPECT_EXIT(忽略子进程信号后启动并运行子进程(), testing::ExitedWithCode(0), "^$");
 }
 
 // The handler is the first root; then each module registers its slots in its

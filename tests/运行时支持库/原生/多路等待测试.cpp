@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "信号流.h"
 #include "测试工具.h"
 
 namespace {
@@ -154,6 +155,22 @@ TEST_F(多路等待测试, 形状不对的清单为无效参数) {
     结果 r = 读(翊文_异步_输入输出多路等待(a, 整数(0)));
     EXPECT_EQ(r.状态, -EINVAL);
     EXPECT_TRUE(r.位.empty());
+  }
+}
+
+// Signals interrupt the wait but do not start its time-out again, with
+// descriptors or as a plain pause.
+TEST_F(多路等待测试, 信号不延长等待时限) {
+  for (bool 空表 : {false, true}) {
+    信号流 流(20, 50);
+    double 始 = 信号流::现在毫秒();
+    结果 r = 空表 ? 等({}, 100) : 等({{读端, 1}}, 100);
+    double 用时 = 信号流::现在毫秒() - 始;
+    EXPECT_EQ(r.状态, 0);
+    EXPECT_EQ(r.位, 空表 ? 位表{} : 位表{0});
+    EXPECT_GT(流.次数(), 0);
+    EXPECT_GE(用时, 95) << 空表;
+    EXPECT_LT(用时, 600) << 空表;
   }
 }
 

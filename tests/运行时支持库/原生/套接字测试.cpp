@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "信号流.h"
 #include "测试工具.h"
 
 namespace {
@@ -273,14 +274,42 @@ TEST_F(套接字测试, 连接无人监听的端口为负状态) {
     翊文值 f = 翊文_传输控制协议_完成连接(整数(fd));
     应为结果(f, -ECONNREFUSED);
     EXPECT_EQ(整(f), fd);
-    // The error is reported once. Asked again, the socket (still writable)
-    // must not read as connecting, or a caller would wait on it for ever.
+    // The error is reported once. Asked again, the failed socket reads
+    // neither as connected nor as connecting, or a caller would wait on it
+    // for ever.
     EXPECT_NE(等到(fd, 2) & 2, 0);
-    应为结果(翊文_传输控制协议_完成连接(整数(fd)), 0);
+    应为结果(翊文_传输控制协议_完成连接(整数(fd)), -ENOTCONN);
   } else {
     EXPECT_EQ(s, -ECONNREFUSED);
     EXPECT_EQ(整(c), -1);
   }
+}
+
+// A listener that never accepts, with no room left in its queue: the
+// connection stays in progress, and its completion must say so instead of
+// reading a pending error of 0 as connected.
+TEST_F(套接字测试, 未建立的连接完成时仍在连接) {
+  翊文值 l = 翊文_传输控制协议_监听(静态串("127.0.0.1"), 整数(0), 整数(0));
+  ASSERT_EQ(状(l), 0);
+  记((int)整(l));
+  int64_t 满口 = 整(翊文_传输控制协议_获取本地端口(值(l)));
+  int 悬 = -1;
+  for (int i = 0; i < 16 && 悬 < 0; ++i) {
+    翊文值 c = 翊文_传输控制协议_开始连接(静态串("127.0.0.1"), 整数(满口));
+    ASSERT_TRUE(状(c) == 0 || 状(c) == 1) << 状(c);
+    int fd = 记((int)整(c));
+    if (状(c) == 1 && (整(翊文_传输控制协议_等待(整数(fd), 整数(2), 整数(100))) & 2) == 0) 悬 = fd;
+  }
+  ASSERT_GE(悬, 0) << "every connection was taken into the queue";
+  for (int i = 0; i < 2; ++i) {
+    翊文值 f = 翊文_传输控制协议_完成连接(整数(悬));
+    应为结果(f, 1);
+    EXPECT_EQ(整(f), 悬);
+  }
+  // A connected socket still completes with 0.
+  auto [客, 服] = 连上();
+  (void)服;
+  应为结果(翊文_传输控制协议_完成连接(整数(客)), 0);
 }
 
 TEST_F(套接字测试, 单套接字等待) {
@@ -312,6 +341,21 @@ TEST_F(套接字测试, 单套接字等待) {
     应为结果(r, -EBADF);
     EXPECT_EQ(整(r), 0) << fd;
   }
+}
+
+// Signals interrupt the wait but do not start its time-out again.
+TEST_F(套接字测试, 信号不延长等待时限) {
+  auto [客, 服] = 连上();
+  (void)客;
+  信号流 流(20, 50);
+  double 始 = 信号流::现在毫秒();
+  翊文值 r = 翊文_传输控制协议_等待(整数(服), 整数(1), 整数(100));
+  double 用时 = 信号流::现在毫秒() - 始;
+  应为结果(r, 0);
+  EXPECT_EQ(整(r), 0);
+  EXPECT_GT(流.次数(), 0);
+  EXPECT_GE(用时, 95);
+  EXPECT_LT(用时, 600);
 }
 
 TEST_F(套接字测试, 本地端口与无延迟的失败) {

@@ -33,6 +33,16 @@ TEST_F(拼音测试, 经转写) {
       {"Ça va, ÉTÉ!", "cavaete", "cve"},
       {"Привет мир", "privetmir", "pm"},
       {std::string("ab\0cd", 5), "ab", "a"},  // the text ends at its first zero byte
+      // Chinese next to Latin letters or digits keeps its syllables apart
+      // from them: each is a word of its own.
+      {"中国abc", "zhongguoabc", "zga"},
+      {"中a国", "zhongaguo", "zag"},
+      {"1中2", "1zhong2", "1z2"},
+      {"abc中国", "abczhongguo", "azg"},
+      {"中国ABC12", "zhongguoabc12", "zga"},
+      {"版本2更新", "banben2gengxin", "bb2gx"},
+      {"日本語です", "ribenyudesu", "rbyd"},
+      {"中，国", "zhongguo", "zg"},
   };
   for (const 例& e : 表) 核对(e);
 }

@@ -6,6 +6,7 @@
 #include <termios.h>
 #include <unistd.h>
 
+#include <csignal>
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -162,7 +163,7 @@ struct 伪终端 {
   }
 };
 
-enum class 离开 { 退出服务, 正常退出, 退出进程, 致命结束, 未捕获异常 };
+enum class 离开 { 退出服务, 正常退出, 退出进程, 致命结束, 未捕获异常, 中止 };
 
 // Runs in a child on the terminal: enters raw mode, checks it, leaves by 路.
 // Exit status 0 or 1 by the way out; 10 and up name a failed check.
@@ -194,6 +195,8 @@ enum class 离开 { 退出服务, 正常退出, 退出进程, 致命结束, 未�
     case 离开::正常退出: std::exit(0);
     case 离开::退出进程: 翊文_退出进程(整数(0));
     case 离开::致命结束: 报错并中止("结束");
+    // An abort runs no exit hook: the abort path itself restores.
+    case 离开::中止: 翊文_运行时报错并中止(静态串("不认识的调用序数"), 整数(7));
     case 离开::未捕获异常: {
       翊文值 帧[7] = {};
       帧[6] = 静态串("异常");
@@ -204,7 +207,7 @@ enum class 离开 { 退出服务, 正常退出, 退出进程, 致命结束, 未�
 }
 
 TEST(控制台原始模式, 每条退出路径都恢复终端) {
-  for (离开 路 : {离开::退出服务, 离开::正常退出, 离开::退出进程, 离开::致命结束, 离开::未捕获异常}) {
+  for (离开 路 : {离开::退出服务, 离开::正常退出, 离开::退出进程, 离开::致命结束, 离开::未捕获异常, 离开::中止}) {
     伪终端 终;
     ASSERT_GE(终.从, 0) << "no pseudo-terminal";
     ASSERT_TRUE(终.原.c_lflag & ICANON);
@@ -218,8 +221,13 @@ TEST(控制台原始模式, 每条退出路径都恢复终端) {
     }
     int 状态 = 0;
     waitpid(p, &状态, 0);
-    ASSERT_TRUE(WIFEXITED(状态));
-    EXPECT_EQ(WEXITSTATUS(状态), 路 == 离开::致命结束 || 路 == 离开::未捕获异常 ? 1 : 0) << (int)路;
+    if (路 == 离开::中止) {
+      ASSERT_TRUE(WIFSIGNALED(状态));
+      EXPECT_EQ(WTERMSIG(状态), SIGABRT);
+    } else {
+      ASSERT_TRUE(WIFEXITED(状态));
+      EXPECT_EQ(WEXITSTATUS(状态), 路 == 离开::致命结束 || 路 == 离开::未捕获异常 ? 1 : 0) << (int)路;
+    }
     EXPECT_TRUE(终.如原()) << (int)路;
   }
 }

@@ -2,9 +2,12 @@
 // random numbers, clocks, environment, arguments and the exit.
 #include "数值.h"
 
+#include <clocale>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <ctime>
+#include <fstream>
 #include <limits>
 #include <regex>
 #include <string>
@@ -154,6 +157,41 @@ TEST_F(运行时测试, 小数与文字) {
   EXPECT_TRUE(std::isnan(小数值(翊文_字符串转小数(测试::串("nan")))));
 }
 
+// A locale whose decimal point is a comma, built for the test in a folder
+// of its own; false when this system cannot build locales.
+bool 装上逗号区域(const std::string& 夹) {
+  { std::ofstream(夹 + "/源") << "LC_NUMERIC\ndecimal_point \"<U002C>\"\nthousands_sep \"\"\ngrouping -1\n"
+                                   "END LC_NUMERIC\n"; }
+  std::string 命令 = "localedef -c -i '" + 夹 + "/源' -f UTF-8 '" + 夹 + "/qk逗号' >/dev/null 2>&1";
+  (void)std::system(命令.c_str());
+  setenv("LOCPATH", 夹.c_str(), 1);
+  return setlocale(LC_NUMERIC, "qk逗号") != nullptr;
+}
+
+// Decimal texts do not follow the process's locale: written under a locale
+// with a decimal comma they still read back.
+TEST_F(运行时测试, 小数文字不随区域设置) {
+  char 模板[] = "/tmp/qk区域XXXXXX";
+  ASSERT_NE(mkdtemp(模板), nullptr);
+  std::string 夹 = 模板;
+  bool 装上 = 装上逗号区域(夹);
+  char 逗号[8];
+  std::snprintf(逗号, sizeof 逗号, "%.1f", 0.5);
+  std::string 写出 = 测试::文(翊文_小数转字符串(小数(-2.25)));
+  double 读回 = 小数值(翊文_字符串转小数(测试::串(写出)));
+  ::testing::internal::CaptureStderr();
+  打印翊文值(小数(-2.25), 0);
+  std::string 转储 = ::testing::internal::GetCapturedStderr();
+  setlocale(LC_NUMERIC, "C");
+  unsetenv("LOCPATH");
+  std::system(("rm -rf '" + 夹 + "'").c_str());
+  if (!装上) GTEST_SKIP() << "no locale with a decimal comma can be built here";
+  ASSERT_STREQ(逗号, "0,5");  // the locale is in force
+  EXPECT_EQ(写出, "-2.250000");
+  EXPECT_EQ(读回, -2.25);
+  EXPECT_EQ(转储, "小数：-2.250000");
+}
+
 TEST_F(运行时测试, 平台与随机数) {
   EXPECT_EQ(翊文_运行于Windows().载荷, 0u);
   EXPECT_EQ(翊文_运行于MacOS().载荷, 0u);
@@ -193,18 +231,27 @@ TEST_F(运行时测试, 时钟与日期) {
   EXPECT_TRUE(std::regex_match(日, std::regex("[A-Z][a-z]{2} [A-Z][a-z]{2} [ 0-9]\\d \\d\\d:\\d\\d:\\d\\d \\d{4}\n")))
       << 日;
 
-  std::time_t 现 = std::time(nullptr);
-  struct tm 分;
-  localtime_r(&现, &分);
-  std::string 年 = std::to_string(分.tm_year + 1900);
-  EXPECT_EQ(测试::文(翊文_格式化当前本地日期时间(测试::串("%Y"))), 年);
-  EXPECT_EQ(测试::文(翊文_格式化当前本地日期时间(测试::串("年份%Y"))), "年份" + 年);
-  EXPECT_EQ(测试::文(翊文_格式化当前本地日期时间(测试::串(std::string("%Y\0%m", 5)))), 年);
-  EXPECT_EQ(测试::文(翊文_格式化当前本地日期时间(测试::串(""))), "");
+  // The year before and after the calls: a new year may begin in between.
+  auto 今年 = [] {
+    std::time_t 现 = std::time(nullptr);
+    struct tm 分;
+    localtime_r(&现, &分);
+    return std::to_string(分.tm_year + 1900);
+  };
+  std::string 前年 = 今年();
+  std::string 年 = 测试::文(翊文_格式化当前本地日期时间(测试::串("%Y")));
+  std::string 带字 = 测试::文(翊文_格式化当前本地日期时间(测试::串("年份%Y")));
+  std::string 截断 = 测试::文(翊文_格式化当前本地日期时间(测试::串(std::string("%Y\0%m", 5))));
   // A result longer than twice the format still comes out whole.
   std::string 全 = 测试::文(翊文_格式化当前本地日期时间(测试::串("%c")));
+  std::string 后年 = 今年();
+  auto 是其一 = [&](const std::string& y) { return y == 前年 || y == 后年; };
+  EXPECT_TRUE(是其一(年)) << 年;
+  EXPECT_TRUE(带字.rfind("年份", 0) == 0 && 是其一(带字.substr(6))) << 带字;
+  EXPECT_TRUE(是其一(截断)) << 截断;
   EXPECT_GT(全.size(), 3u);
-  EXPECT_NE(全.find(年), std::string::npos) << 全;
+  EXPECT_TRUE(全.find(前年) != std::string::npos || 全.find(后年) != std::string::npos) << 全;
+  EXPECT_EQ(测试::文(翊文_格式化当前本地日期时间(测试::串(""))), "");
 }
 
 TEST_F(运行时测试, 环境变量) {

@@ -1,6 +1,7 @@
 #include "运行时支持库/原生/文件.h"
 
 #include <fcntl.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -140,6 +141,62 @@ TEST_F(文件测试, 写入失败被报告) {
   fs::create_directory(子夹);
   EXPECT_EXIT(翊文_同步写入文件(路(子夹), 测试::串("x")), testing::ExitedWithCode(1),
               字面("无法打开文件：" + 子夹 + "\n写入文件失败\n"));
+}
+
+// In a death test's child: files may grow to n bytes, and a write past
+// that fails with EFBIG instead of a signal.
+void 限制文件大小(rlim_t n) {
+  std::signal(SIGXFSZ, SIG_IGN);
+  struct rlimit 限 = {n, n};
+  if (::setrlimit(RLIMIT_FSIZE, &限) != 0) std::exit(3);
+}
+
+// A rewrite that cannot be completed must not have cut the old file short:
+// the space is taken before any old byte is overwritten.
+TEST_F(文件测试, 超出文件大小上限的改写保留旧内容) {
+  std::string p = 在("限");
+  const std::string 旧(6000, 'o');
+  struct { 写法 f; const char* 尾; } 例[] = {
+      {翊文_同步写入文件, "写入文件失败"},
+      {翊文_同步写入文件字节串, "写入文件字节串失败"},
+  };
+  for (auto& e : 例) {
+    原样写(p, 旧);
+    EXPECT_EXIT(
+        {
+          限制文件大小(4096);
+          e.f(路(p), 测试::串(std::string(10000, 'n')));
+        },
+        testing::ExitedWithCode(1), 字面("无法写入文件：" + p + "\n" + e.尾 + "\n"));
+    std::string 现 = 原样读(p);
+    EXPECT_EQ(现.size(), 旧.size()) << e.尾;
+    EXPECT_TRUE(现 == 旧) << e.尾;
+    // Within the limit the rewrite goes through, longer or shorter.
+    EXPECT_EXIT(
+        {
+          限制文件大小(8192);
+          e.f(路(p), 测试::串(std::string(7000, 'n')));
+          e.f(路(p), 测试::串("短"));
+          std::exit(0);
+        },
+        testing::ExitedWithCode(0), "");
+    EXPECT_EQ(原样读(p), "短") << e.尾;
+  }
+}
+
+// Streams are written as they are: nothing to reserve or cut.
+TEST_F(文件测试, 写入非普通文件) {
+  for (写法 f : {翊文_同步写入文件, 翊文_同步写入文件字节串}) {
+    f(路("/dev/null"), 测试::串("无"));
+    std::string p = 在("管道");
+    ASSERT_EQ(::mkfifo(p.c_str(), 0600), 0);
+    std::string 收到;
+    std::thread 读者([&] { 收到 = 原样读(p); });
+    f(路(p), 测试::串("流"));
+    读者.join();
+    EXPECT_EQ(收到, "流");
+    ::unlink(p.c_str());
+  }
 }
 
 TEST_F(文件测试, 原地改写保留节点权限与硬链接) {

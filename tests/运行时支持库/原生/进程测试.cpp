@@ -68,12 +68,51 @@ TEST_F(进程测试, 参数不经外壳) {
   EXPECT_EQ(r.出, "[a;b][$(echo 注入)][`id`][*][x > y]['q'][]");
 }
 
+// An empty string without bytes (null payload) is an empty argument; it does
+// not end the argument list.
+TEST_F(进程测试, 无字节的空串是空参数) {
+  翊文值* 元 = 分配槽(3);
+  元[0] = 测试::串("[%s]");
+  元[1] = {0, (1ull << 16) | 种_静态字节串};
+  元[2] = 测试::串("后");
+  翊文值 r = 翊文_同步运行子进程并获取输出(测试::串("printf"), 运行时数组(元组值(元, 3), 3));
+  EXPECT_EQ(测试::文(元组项(r, 1)), "[][后]");
+}
+
 TEST_F(进程测试, 两路大量输出都完整) {
   // The errors come first and overflow their pipe while the output waits.
   捕获 r = 获取输出("sh", {"-c", "head -c 100000 /dev/zero | tr '\\0' e >&2; head -c 70000 /dev/zero; exit 1"});
   EXPECT_FALSE(r.成);
   EXPECT_EQ(r.出, std::string(70000, '\0'));
   EXPECT_EQ(r.错, std::string(100000, 'e'));
+}
+
+// A stream that passes the string limit ends the process as soon as it
+// does, however much more the child would write, instead of piling it up.
+TEST_F(进程测试, 捕获输出到字节串上限即结束) {
+  struct 例 {
+    const char* 脚本;
+    bool 成;
+  };
+  const 例 表[] = {
+      {"head -c 100000 /dev/zero", true},
+      {"head -c 100000 /dev/zero >&2", true},
+      {"head -c 100001 /dev/zero", false},
+      {"head -c 100001 /dev/zero >&2", false},
+      {"cat /dev/zero", false},
+      {"cat /dev/zero >&2", false},
+  };
+  for (const 例& e : 表) {
+    EXPECT_EXIT(
+        {
+          alarm(5);  // a capture without end fails the test instead of stalling the suite
+          翊文_子进程输出上限 = 100000;
+          捕获 r = 获取输出("sh", {"-c", e.脚本});
+          std::exit(r.成 && r.出.size() + r.错.size() == 100000 ? 0 : 3);
+        },
+        testing::ExitedWithCode(e.成 ? 0 : 1), e.成 ? "^$" : "^字节串长度超过运行时上限\n$")
+        << e.脚本;
+  }
 }
 
 TEST_F(进程测试, 状态码) {

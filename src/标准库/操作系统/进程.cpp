@@ -1,0 +1,20 @@
+#include "标准库/操作系统/进程.h"
+
+#include "数值.h"
+#include "编译码工具.h"
+
+namespace 标准库::操作系统::进程 {
+
+翊文值 退出;
+
+namespace {
+// Never returns: the C library's exit, so buffered output is flushed and the
+// exit handlers (the terminal restore among them) run.
+翊文值 退出体(const 翊文值* 参) { 翊文_退出进程(参[0]); }
+
+void 填() { 登记并填(退出, 原生定义<1, 退出体>()); }
+}  // namespace
+
+跳转 初始化(翊文值* 帧) { return 简单初始化<填>(帧); }
+
+}  // namespace 标准库::操作系统::进程
