@@ -228,11 +228,7 @@ TEST_F(运行时测试, 癸象表示的匹配失败) {
   };
   for (const 例& e : 表) {
     SCOPED_TRACE(e.名);
-    ::testing::internal::CaptureStderr();
-    std::string 消息 = 测试::所抛(癸::癸象表示, {e.值()});
-    std::string 错 = ::testing::internal::GetCapturedStderr();
-    EXPECT_EQ(消息.rfind("模式匹配错误，缺少分支：", 0), 0u) << 消息;
-    EXPECT_NE(错.find("模式匹配失败式"), std::string::npos) << 错;
+    std::string 错 = 测试::匹配失败([&] { return 测试::应用(癸::癸象表示, {e.值()}); });
     EXPECT_NE(错.find(e.转储), std::string::npos) << 错;
   }
 }
