@@ -28,12 +28,18 @@ std::string 对表(翊文值 对) {
 }
 std::string 串列表(翊文值 l) {
   std::string r;
-  for (翊文值 s : 测试::列元素(l)) r += (r.empty() ? "" : ",") + 测试::文(s);
+  for (翊文值 s : 测试::列元素(l)) {
+    if (!r.empty()) r += ",";
+    r += 测试::文(s);
+  }
   return r;
 }
 std::string 式列表(翊文值 l) {
   std::string r;
-  for (翊文值 s : 测试::列元素(l)) r += (r.empty() ? "" : " ") + 表(s);
+  for (翊文值 s : 测试::列元素(l)) {
+    if (!r.empty()) r += " ";
+    r += 表(s);
+  }
   return r;
 }
 
