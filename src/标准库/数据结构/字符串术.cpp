@@ -1,0 +1,286 @@
+#include "标准库/数据结构/字符串术.h"
+
+#include <cstring>
+
+#include "字符串.h"
+#include "编译码工具.h"
+
+namespace 标准库::数据结构::字符串术 {
+
+翊文值 串转通字符;
+翊文值 获取字符;
+翊文值 通字符转串;
+翊文值 合并;
+翊文值 串组合并;
+翊文值 字符串拼接;
+翊文值 间合;
+翊文值 字符串相等吗;
+翊文值 串相等;
+翊文值 字符串相等;
+翊文值 串组相等;
+翊文值 是子字符串吗;
+翊文值 串结尾是它吗;
+翊文值 串开头是它吗;
+翊文值 去除串结尾;
+翊文值 去除串开头;
+
+namespace {
+
+// Every definition works on the bytes and never builds the piece lists that
+// the language's own definitions split their arguments into: a piece is a
+// lead byte (anything but 0x80-0xBF) with the continuation bytes after it,
+// and a run of continuation bytes at the very start is a piece of its own.
+// Pieces are equal when their bytes are, so a run of a text's pieces equals
+// another text's pieces exactly when the bytes are the same and a piece
+// boundary follows them. Lengths come from the strings' tags, so zero bytes
+// and invalid UTF-8 are plain data.
+
+constexpr uint64_t 长度上限 = 0xFFFFFFFFull;  // no string reaches this many bytes
+
+inline bool 是续(unsigned char c) { return (c & 0xC0) == 0x80; }
+// A boolean in the form compiled constants and 且/非 write (tag word 0).
+inline 翊文值 常爻(bool b) { return {b ? 1u : 0u, 0}; }
+
+// The bytes of a string. Heap strings move at a collection: a view is taken
+// afresh after every safe point.
+struct 字节 {
+  const unsigned char* p;
+  uint64_t n;
+};
+inline 字节 读(翊文值 s) { return {reinterpret_cast<const unsigned char*>(串字节址(s)), 串长(s)}; }
+
+// Where the piece that starts at i ends.
+inline uint64_t 片尾(字节 t, uint64_t i) {
+  for (++i; i < t.n && 是续(t.p[i]); ++i) {
+  }
+  return i;
+}
+// The number of pieces in the first k bytes (k = 0 or a piece boundary).
+inline uint64_t 片数(字节 t, uint64_t k) { return k == 0 ? 0 : 首字节数(t.p, k) + (是续(t.p[0]) ? 1 : 0); }
+inline uint64_t 片数(字节 t) { return 片数(t, t.n); }
+// Whether t's pieces from the boundary i begin with all of q's pieces.
+inline bool 片前缀(字节 t, uint64_t i, 字节 q) {
+  if (q.n > t.n - i) return false;
+  if (q.n == 0) return true;
+  uint64_t e = i + q.n;
+  return std::memcmp(t.p + i, q.p, q.n) == 0 && (e == t.n || !是续(t.p[e]));
+}
+// The boundary after the first k pieces; false when t has fewer.
+bool 前片界(字节 t, uint64_t k, uint64_t* 位) {
+  uint64_t i = 0;
+  for (; k > 0; --k) {
+    if (i >= t.n) return false;
+    i = 片尾(t, i);
+  }
+  *位 = i;
+  return true;
+}
+// The boundary before the last k pieces; false when t has fewer.
+bool 后片界(字节 t, uint64_t k, uint64_t* 位) {
+  uint64_t i = t.n;
+  for (; k > 0; --k) {
+    if (i == 0) return false;
+    do --i;
+    while (i > 0 && 是续(t.p[i]));
+  }
+  *位 = i;
+  return true;
+}
+
+// Joined lengths are checked as the runtime's join checks them, before
+// anything is allocated.
+inline void 加长(uint64_t& 和, uint64_t 长) {
+  和 += 长;
+  if (和 > 长度上限) 报错并中止("通字符拼接结果超过运行时长度上限");
+}
+inline void 定长(uint64_t 和) {
+  if (和 == 长度上限) 报错并中止("字节串长度超过运行时上限");
+}
+
+// Room for k slots at the allocation pointer before one allocation that may
+// be larger than the heap's reserve: collects when the free heap is short and
+// lets the heap grow until they fit or the heap is at its limit (the
+// allocation then ends the program, as any allocation past the end does).
+// Everything live must be in the frame's slots.
+void 腾出(const 帧基& 上, uint64_t k) {
+  auto 余 = [] { return (uint64_t)(当前堆结束 - 翊文_当前分配指针); };
+  while (余() < k) {
+    bool 已到上限 = (uint64_t)(当前堆结束 - 当前堆) >= 最大堆大小;
+    上.发布();
+    翊文_函数调用前垃圾回收(栈指针值(上.址), 整数(上.大小));
+    if (已到上限) return;
+    应扩展堆 = 余() < k;
+  }
+}
+
+// A new string of bytes [a, b) of the string that 源 reads, with room made
+// first.
+template <class 源>
+翊文值 截取(const 帧基& 上, 源 s, uint64_t a, uint64_t b) {
+  腾出(上, 串槽数(b - a));
+  return 造串(reinterpret_cast<const char*>(读(s()).p) + a, b - a);
+}
+
+#define 列匹配(式) 匹配失败文本("（" 式 "）：罄 ⇒ …；缀 头 尾 ⇒ …")
+
+// The strings of the list that 列 reads joined, with the string that 隔
+// reads between neighbours (the list with the separator put between its
+// elements, then joined), inside 前 and 后 (a second join of three strings
+// when they are given). Both read afresh after room is made.
+template <class 列源, class 隔源>
+翊文值 合成(const 帧基& 上, 列源 列, 隔源 隔, const char* 匹配文本, const char* 前 = "", const char* 后 = "") {
+  uint64_t 隔长 = 串长(隔()), 和 = 0;
+  翊文值 l = 列();
+  for (bool 首 = true; 是缀(l); l = 尾(l), 首 = false) {
+    if (!首) 加长(和, 隔长);
+    加长(和, 串长(头(l)));
+  }
+  if (!是罄(l)) 原生匹配失败(l, 匹配文本);
+  定长(和);
+  uint64_t 前长 = std::strlen(前), 后长 = std::strlen(后);
+  if (前长 + 后长 > 0) {
+    uint64_t 内 = 和;
+    和 = 前长;
+    加长(和, 内);
+    加长(和, 后长);
+    定长(和);
+  }
+  腾出(上, 串槽数(和));
+  翊文值 v;
+  char* d = 新建串(和, &v);
+  std::memcpy(d, 前, 前长);
+  d += 前长;
+  字节 g = 读(隔());
+  l = 列();
+  for (bool 首 = true; 是缀(l); l = 尾(l), 首 = false) {
+    if (!首 && g.n) {
+      std::memcpy(d, g.p, g.n);
+      d += g.n;
+    }
+    字节 s = 读(头(l));
+    if (s.n) std::memcpy(d, s.p, s.n);
+    d += s.n;
+  }
+  std::memcpy(d, 后, 后长);
+  return v;
+}
+inline 翊文值 无隔() { return 静态串(""); }
+
+// 串转通字符 text: one new string per piece, the list built from the back.
+enum class 片局 { 果, 局数 };
+
+翊文值 串转通字符体(原生帧<1, 片局>& 上) {
+  using enum 片局;
+  上[果] = 罄();
+  uint64_t e = 串长(上.参(0));
+  while (e > 0) {
+    字节 t = 读(上.参(0));
+    uint64_t i = e - 1;
+    while (i > 0 && 是续(t.p[i])) --i;
+    // A long piece may pass the reserve that the rounds between two safe
+    // points count on.
+    uint64_t 槽 = 串槽数(e - i) + 2;
+    if (槽 > 16) {
+      腾出(上, 槽);
+      t = 读(上.参(0));
+    }
+    翊文值 片 = 造串(reinterpret_cast<const char*>(t.p) + i, e - i);
+    上[果] = 造缀(片, 上[果]);
+    e = i;
+    上.循环点();
+  }
+  return 上[果];
+}
+
+template <unsigned N>
+using 原帧 = 原生帧<N, 无局>;
+
+翊文值 通字符转串体(原帧<1>& 上) {
+  return 合成(上, [&] { return 上.参(0); }, 无隔, 列匹配("通字符转串 串列"));
+}
+
+翊文值 字符串拼接体(原帧<2>& 上) {
+  uint64_t 和 = 串长(上.参(0)) + 串长(上.参(1));
+  // Past the limit the runtime ends the program before it allocates.
+  if (和 < 长度上限) 腾出(上, 串槽数(和));
+  return 翊文_字符串拼接(上.参(0), 上.参(1));
+}
+
+// 间合 分隔符 strings.
+翊文值 间合体(原帧<2>& 上) {
+  return 合成(上, [&] { return 上.参(1); }, [&] { return 上.参(0); }, 列匹配("间合 分隔符 串列"));
+}
+
+翊文值 字符串相等吗体(const 翊文值* 参) { return 翊文_字符串相等(参[0], 参[1]); }
+
+// 串组相等 a b: the first difference ends the walk.
+翊文值 串组相等体(const 翊文值* 参) {
+  翊文值 a = 参[0], b = 参[1];
+  for (;;) {
+    if (是缀(a) && 是缀(b)) {
+      if (!爻真(翊文_字符串相等(头(a), 头(b)))) return 常爻(false);
+      a = 尾(a);
+      b = 尾(b);
+      continue;
+    }
+    if (是罄(a) && 是罄(b)) return 常爻(true);
+    if ((是罄(a) && 是缀(b)) || (是缀(a) && 是罄(b))) return 常爻(false);
+    原生匹配失败(是罄(a) || 是缀(a) ? b : a, 匹配失败文本("（串组相等 甲 乙）：缀 缀 ⇒ …；罄 罄 ⇒ …；罄 缀 ⇒ …；缀 罄 ⇒ …"));
+  }
+}
+
+翊文值 是子字符串吗体(const 翊文值* 参) { return 翊文_是子字符串(参[0], 参[1]); }
+
+// 串开头是它吗 prefix text.
+翊文值 串开头是它吗体(const 翊文值* 参) { return 常爻(片前缀(读(参[1]), 0, 读(参[0]))); }
+
+// 串结尾是它吗 suffix text: the suffix's bytes at the end, beginning at a
+// piece boundary.
+翊文值 串结尾是它吗体(const 翊文值* 参) {
+  字节 s = 读(参[0]), t = 读(参[1]);
+  if (s.n > t.n) return 常爻(false);
+  uint64_t i = t.n - s.n;
+  if (s.n == 0) return 常爻(true);
+  return 常爻(std::memcmp(t.p + i, s.p, s.n) == 0 && (i == 0 || !是续(t.p[i])));
+}
+
+// 去除串开头 prefix text: as many pieces off the front as the prefix has; the
+// pieces are not compared.
+翊文值 去除串开头体(原帧<2>& 上) {
+  字节 t = 读(上.参(1));
+  uint64_t 位;
+  if (!前片界(t, 片数(读(上.参(0))), &位)) throw 翊文事故{"索引异常"};
+  return 截取(上, [&] { return 上.参(1); }, 位, t.n);
+}
+
+// 去除串结尾 suffix text: as many pieces off the end as the suffix has.
+翊文值 去除串结尾体(原帧<2>& 上) {
+  uint64_t 位;
+  if (!后片界(读(上.参(1)), 片数(读(上.参(0))), &位)) throw 翊文事故{"索引异常"};
+  return 截取(上, [&] { return 上.参(1); }, 0, 位);
+}
+
+void 填() {
+  登记并填(串转通字符, 原生帧定义<1, 片局, 串转通字符体>());
+  登记并填(获取字符, 串转通字符);
+  登记并填(通字符转串, 原生帧定义<1, 无局, 通字符转串体>());
+  登记并填(合并, 通字符转串);
+  登记并填(串组合并, 通字符转串);
+  登记并填(字符串拼接, 原生帧定义<2, 无局, 字符串拼接体>());
+  登记并填(间合, 原生帧定义<2, 无局, 间合体>());
+  登记并填(字符串相等吗, 原生定义<2, 字符串相等吗体>());
+  登记并填(串相等, 字符串相等吗);
+  登记并填(字符串相等, 字符串相等吗);
+  登记并填(串组相等, 原生定义<2, 串组相等体>());
+  登记并填(是子字符串吗, 原生定义<2, 是子字符串吗体>());
+  登记并填(串结尾是它吗, 原生定义<2, 串结尾是它吗体>());
+  登记并填(串开头是它吗, 原生定义<2, 串开头是它吗体>());
+  登记并填(去除串结尾, 原生帧定义<2, 无局, 去除串结尾体>());
+  登记并填(去除串开头, 原生帧定义<2, 无局, 去除串开头体>());
+}
+
+}  // namespace
+
+跳转 初始化(翊文值* 帧) { return 简单初始化<填>(帧); }
+
+}  // namespace 标准库::数据结构::字符串术
