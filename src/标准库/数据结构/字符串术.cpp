@@ -1,6 +1,7 @@
 #include "标准库/数据结构/字符串术.h"
 
 #include <cstring>
+#include <string>
 
 #include "字符串.h"
 #include "编译码工具.h"
@@ -23,6 +24,7 @@ namespace 标准库::数据结构::字符串术 {
 翊文值 串开头是它吗;
 翊文值 去除串结尾;
 翊文值 去除串开头;
+翊文值 表示串;
 
 namespace {
 
@@ -260,6 +262,69 @@ using 原帧 = 原生帧<N, 无局>;
   return 截取(上, [&] { return 上.参(1); }, 0, 位);
 }
 
+// 表示串 text: the text of a source literal. A piece is escaped only when it
+// is exactly one of the characters of the table; 「 takes the ： after it
+// along. The characters that start an escape are all lead bytes, so every
+// one of them starts a piece, and the runs between them are whole pieces,
+// copied as they stand.
+template <class 写>
+void 转义(字节 t, 写 出) {
+  static const std::string 换行 = "「：换行：」", 制表 = "「：制表：」", 闭括 = "「：』：」", 开注 = "「：「：：」";
+  auto 是 = [&](uint64_t i, uint64_t e, unsigned char b0, unsigned char b1, unsigned char b2) {
+    return e - i == 3 && t.p[i] == b0 && t.p[i + 1] == b1 && t.p[i + 2] == b2;
+  };
+  uint64_t 始 = 0, i = 0;  // 始: the start of the run copied unchanged
+  while (i < t.n) {
+    unsigned char c = t.p[i];
+    if (c != '\n' && c != '\t' && c != 0xE3) {
+      ++i;
+      continue;
+    }
+    uint64_t e = 片尾(t, i), 下 = e;
+    const std::string* 换 = nullptr;
+    if (e - i == 1) {
+      换 = c == '\n' ? &换行 : c == '\t' ? &制表 : nullptr;
+    } else if (是(i, e, 0xE3, 0x80, 0x8F)) {  // 』
+      换 = &闭括;
+    } else if (是(i, e, 0xE3, 0x80, 0x8C) && e < t.n && 是(e, 片尾(t, e), 0xEF, 0xBC, 0x9A)) {  // 「：
+      换 = &开注;
+      下 = e + 3;
+    }
+    if (换) {
+      出(t.p + 始, i - 始);
+      出(换->data(), 换->size());
+      始 = 下;
+    }
+    i = 下;
+  }
+  出(t.p + 始, t.n - 始);
+}
+
+翊文值 表示串体(原帧<1>& 上) {
+  static const std::string 开 = "『", 闭 = "』";
+  uint64_t 体长 = 0;
+  转义(读(上.参(0)), [&](const void*, uint64_t n) { 体长 += n; });
+  // The body is joined first, then the literal's three parts.
+  uint64_t 和 = 0;
+  加长(和, 体长);
+  定长(和);
+  和 = 开.size();
+  加长(和, 体长);
+  加长(和, 闭.size());
+  定长(和);
+  腾出(上, 串槽数(和));
+  翊文值 v;
+  char* d = 新建串(和, &v);
+  auto 写 = [&](const void* p, uint64_t n) {
+    if (n) std::memcpy(d, p, n);
+    d += n;
+  };
+  写(开.data(), 开.size());
+  转义(读(上.参(0)), 写);
+  写(闭.data(), 闭.size());
+  return v;
+}
+
 void 填() {
   登记并填(串转通字符, 原生帧定义<1, 片局, 串转通字符体>());
   登记并填(获取字符, 串转通字符);
@@ -277,6 +342,7 @@ void 填() {
   登记并填(串开头是它吗, 原生定义<2, 串开头是它吗体>());
   登记并填(去除串结尾, 原生帧定义<2, 无局, 去除串结尾体>());
   登记并填(去除串开头, 原生帧定义<2, 无局, 去除串开头体>());
+  登记并填(表示串, 原生帧定义<1, 无局, 表示串体>());
 }
 
 }  // namespace
