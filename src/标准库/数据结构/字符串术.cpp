@@ -4,6 +4,7 @@
 #include <string>
 
 #include "字符串.h"
+#include "标准库/数据结构/多态列.h"
 #include "编译码工具.h"
 
 namespace 标准库::数据结构::字符串术 {
@@ -25,6 +26,9 @@ namespace 标准库::数据结构::字符串术 {
 翊文值 去除串结尾;
 翊文值 去除串开头;
 翊文值 表示串;
+翊文值 多态列表示;
+翊文值 串列表示;
+翊文值 可选值表示;
 
 namespace {
 
@@ -125,19 +129,33 @@ template <class 源>
 
 #define 列匹配(式) 匹配失败文本("（" 式 "）：罄 ⇒ …；缀 头 尾 ⇒ …")
 
-// The strings of the list that 列 reads joined, with the string that 隔
-// reads between neighbours (the list with the separator put between its
-// elements, then joined), inside 前 and 后 (a second join of three strings
-// when they are given). Both read afresh after room is made.
+// Walks the strings that l holds, in order: a list's elements, or l itself
+// when it is one string. False with *坏 at a node that is neither 罄 nor 缀.
+template <class 做>
+bool 逐串(翊文值 l, 做 f, 翊文值* 坏) {
+  if (是串(l)) {
+    f(l, true);
+    return true;
+  }
+  for (bool 首 = true; 是缀(l); l = 尾(l), 首 = false) f(头(l), 首);
+  if (是罄(l)) return true;
+  *坏 = l;
+  return false;
+}
+
+// The strings that 列 reads joined, with the string that 隔 reads between
+// neighbours (the list with the separator put between its elements, then
+// joined), inside 前 and 后 (a second join of three strings when they are
+// given). Both are read afresh after room is made.
 template <class 列源, class 隔源>
 翊文值 合成(const 帧基& 上, 列源 列, 隔源 隔, const char* 匹配文本, const char* 前 = "", const char* 后 = "") {
   uint64_t 隔长 = 串长(隔()), 和 = 0;
-  翊文值 l = 列();
-  for (bool 首 = true; 是缀(l); l = 尾(l), 首 = false) {
+  翊文值 坏;
+  auto 量 = [&](翊文值 s, bool 首) {
     if (!首) 加长(和, 隔长);
-    加长(和, 串长(头(l)));
-  }
-  if (!是罄(l)) 原生匹配失败(l, 匹配文本);
+    加长(和, 串长(s));
+  };
+  if (!逐串(列(), 量, &坏)) 原生匹配失败(坏, 匹配文本);
   定长(和);
   uint64_t 前长 = std::strlen(前), 后长 = std::strlen(后);
   if (前长 + 后长 > 0) {
@@ -153,16 +171,16 @@ template <class 列源, class 隔源>
   std::memcpy(d, 前, 前长);
   d += 前长;
   字节 g = 读(隔());
-  l = 列();
-  for (bool 首 = true; 是缀(l); l = 尾(l), 首 = false) {
+  auto 抄 = [&](翊文值 s, bool 首) {
     if (!首 && g.n) {
       std::memcpy(d, g.p, g.n);
       d += g.n;
     }
-    字节 s = 读(头(l));
-    if (s.n) std::memcpy(d, s.p, s.n);
-    d += s.n;
-  }
+    字节 b = 读(s);
+    if (b.n) std::memcpy(d, b.p, b.n);
+    d += b.n;
+  };
+  逐串(列(), 抄, &坏);
   std::memcpy(d, 后, 后长);
   return v;
 }
@@ -325,6 +343,51 @@ void 转义(字节 t, 写 出) {
   return v;
 }
 
+// 串列表示 list: the strings as they stand, between 【 and 】, with ， between
+// neighbours.
+翊文值 串列表示体(原帧<1>& 上) {
+  return 合成(
+      上, [&] { return 上.参(0); }, [] { return 静态串("，"); }, 列匹配("态射 列 射"), "【", "】");
+}
+
+// 多态列表示 renderer list: 态射 renders every element, first element first,
+// and the renderings are joined as 串列表示 joins its strings.
+跳转 多态列表示末(翊文值* 帧) {
+  编译帧<> 上{帧, 多态列表示末};
+  switch (上.序数()) {
+    case 1: return 上.依次调用(多态列::态射, {上.参数(), 上.捕获(0)}, 2);
+    case 2: return 上.全尾调用<1, 原生帧末<1, 无局, 串列表示体>>({上.结果()});
+    default: 上.未知序数();
+  }
+}
+
+// 可选值表示 元素表示 可选: "可无", or the rendering of the content inside
+// "可有（" and "）".
+enum class 可选局 { 文, 局数 };
+
+跳转 可选值表示末(翊文值* 帧) {
+  using enum 可选局;
+  编译帧<可选局> 上{帧, 可选值表示末};
+  switch (上.序数()) {
+    case 1: {
+      翊文值 o = 上.参数();
+      if (可无构::是(o)) return 上.返回(静态串("可无"));
+      if (可有构::是(o)) return 上.调用(上.捕获(0), 可有构::取<0>(o), 2);
+      return 上.匹配失败(o, 匹配失败文本("（可选值表示 元素表示 可选）：可无 ⇒ …；可有 元素 ⇒ …"));
+    }
+    case 2:
+      上[文] = 上.结果();
+      上.发布();
+      try {
+        return 上.返回(合成(
+            上, [&] { return 上[文]; }, 无隔, 列匹配("通字符转串 串列"), "可有（", "）"));
+      } catch (const 翊文事故& e) {
+        return 上.事故(e.消息);
+      }
+    default: 上.未知序数();
+  }
+}
+
 void 填() {
   登记并填(串转通字符, 原生帧定义<1, 片局, 串转通字符体>());
   登记并填(获取字符, 串转通字符);
@@ -343,6 +406,9 @@ void 填() {
   登记并填(去除串结尾, 原生帧定义<2, 无局, 去除串结尾体>());
   登记并填(去除串开头, 原生帧定义<2, 无局, 去除串开头体>());
   登记并填(表示串, 原生帧定义<1, 无局, 表示串体>());
+  登记并填(多态列表示, 柯里定义<2, 多态列表示末>());
+  登记并填(串列表示, 原生帧定义<1, 无局, 串列表示体>());
+  登记并填(可选值表示, 柯里定义<2, 可选值表示末>());
 }
 
 }  // namespace
