@@ -4,6 +4,7 @@
 #include <string>
 
 #include "字符串.h"
+#include "拼音.h"
 #include "标准库/数据结构/多态列.h"
 #include "编译码工具.h"
 
@@ -26,6 +27,19 @@ namespace 标准库::数据结构::字符串术 {
 翊文值 去除串结尾;
 翊文值 去除串开头;
 翊文值 表示串;
+翊文值 获取子字符串;
+翊文值 串长度;
+翊文值 搜索单个;
+翊文值 串从左搜索单个;
+翊文值 串从右搜索单个;
+翊文值 字节长度;
+翊文值 字符转整数;
+翊文值 字节转字符串;
+翊文值 字符串转无调拼音;
+翊文值 字符串转拼音首字母;
+翊文值 串是模糊子序列吗;
+翊文值 串含非阿斯基字符吗;
+翊文值 串查找替换;
 翊文值 多态列表示;
 翊文值 串列表示;
 翊文值 可选值表示;
@@ -130,10 +144,10 @@ template <class 源>
 #define 列匹配(式) 匹配失败文本("（" 式 "）：罄 ⇒ …；缀 头 尾 ⇒ …")
 
 // Walks the strings that l holds, in order: a list's elements, or l itself
-// when it is one string. False with *坏 at a node that is neither 罄 nor 缀.
-template <class 做>
+// (单). False with *坏 at a node that is neither 罄 nor 缀.
+template <bool 单, class 做>
 bool 逐串(翊文值 l, 做 f, 翊文值* 坏) {
-  if (是串(l)) {
+  if constexpr (单) {
     f(l, true);
     return true;
   }
@@ -143,11 +157,12 @@ bool 逐串(翊文值 l, 做 f, 翊文值* 坏) {
   return false;
 }
 
-// The strings that 列 reads joined, with the string that 隔 reads between
-// neighbours (the list with the separator put between its elements, then
-// joined), inside 前 and 后 (a second join of three strings when they are
-// given). Both are read afresh after room is made.
-template <class 列源, class 隔源>
+// The strings of the list that 列 reads (单: the one string it reads)
+// joined, with the string that 隔 reads between neighbours (the list with
+// the separator put between its elements, then joined), inside 前 and 后 (a
+// second join of three strings when they are given). Both are read afresh
+// after room is made.
+template <bool 单 = false, class 列源, class 隔源>
 翊文值 合成(const 帧基& 上, 列源 列, 隔源 隔, const char* 匹配文本, const char* 前 = "", const char* 后 = "") {
   uint64_t 隔长 = 串长(隔()), 和 = 0;
   翊文值 坏;
@@ -155,7 +170,7 @@ template <class 列源, class 隔源>
     if (!首) 加长(和, 隔长);
     加长(和, 串长(s));
   };
-  if (!逐串(列(), 量, &坏)) 原生匹配失败(坏, 匹配文本);
+  if (!逐串<单>(列(), 量, &坏)) 原生匹配失败(坏, 匹配文本);
   定长(和);
   uint64_t 前长 = std::strlen(前), 后长 = std::strlen(后);
   if (前长 + 后长 > 0) {
@@ -180,7 +195,7 @@ template <class 列源, class 隔源>
     if (b.n) std::memcpy(d, b.p, b.n);
     d += b.n;
   };
-  逐串(列(), 抄, &坏);
+  逐串<单>(列(), 抄, &坏);
   std::memcpy(d, 后, 后长);
   return v;
 }
@@ -343,6 +358,140 @@ void 转义(字节 t, 写 出) {
   return v;
 }
 
+// 获取子字符串 start end text: the pieces from start on (start outside 0 …
+// the piece count raises), at most end − start of them (wrapping; a negative
+// count keeps the rest).
+翊文值 获取子字符串体(原帧<3>& 上) {
+  int64_t 始 = 整数值(上.参(0));
+  int64_t 数 = (int64_t)(上.参(1).载荷 - 上.参(0).载荷);
+  字节 t = 读(上.参(2));
+  uint64_t a, b = t.n;
+  if (始 < 0 || !前片界(t, (uint64_t)始, &a)) throw 翊文事故{"索引异常"};
+  if (数 >= 0 && 前片界({t.p + a, t.n - a}, (uint64_t)数, &b)) b += a;
+  return 截取(上, [&] { return 上.参(2); }, a, b);
+}
+
+翊文值 串长度体(const 翊文值* 参) { return 整数((int64_t)片数(读(参[0]))); }
+
+// Whether a match of q's pieces stands at byte p: a piece starts there and
+// q's bytes are followed by a piece boundary.
+inline bool 片处相配(字节 t, uint64_t p, 字节 q) { return (p == 0 || !是续(t.p[p])) && 片前缀(t, p, q); }
+
+// 搜索单个 from-the-left query target: the first (or last) piece position
+// where the query's pieces begin. The search runs inside an escape
+// continuation, which takes one escape number for good; the numbering of
+// later escapes depends on it.
+翊文值 搜索(bool 从左, 翊文值 查询, 翊文值 目标) {
+  翊文_获取下个续延异常编号();
+  字节 q = 读(查询), t = 读(目标);
+  if (t.n == 0 || q.n > t.n) return 可无构::造();
+  // An empty query matches at every position: the first, or the last one.
+  if (q.n == 0) return 可有构::造(整数(从左 ? 0 : (int64_t)片数(t) - 1));
+  if (从左) {
+    for (uint64_t c = 0; q.n <= t.n - c;) {
+      auto* m = static_cast<const unsigned char*>(memmem(t.p + c, t.n - c, q.p, q.n));
+      if (!m) break;
+      uint64_t p = (uint64_t)(m - t.p);
+      if (片处相配(t, p, q)) return 可有构::造(整数((int64_t)片数(t, p)));
+      c = p + 1;
+    }
+  } else {
+    for (uint64_t 界 = t.n - q.n + 1; 界 > 0;) {  // candidates below 界
+      auto* m = static_cast<const unsigned char*>(memrchr(t.p, q.p[0], 界));
+      if (!m) break;
+      uint64_t p = (uint64_t)(m - t.p);
+      if (片处相配(t, p, q)) return 可有构::造(整数((int64_t)片数(t, p)));
+      界 = p;
+    }
+  }
+  return 可无构::造();
+}
+翊文值 搜索单个体(const 翊文值* 参) { return 搜索(爻真(参[0]), 参[1], 参[2]); }
+翊文值 串从左搜索单个体(const 翊文值* 参) { return 搜索(true, 参[0], 参[1]); }
+翊文值 串从右搜索单个体(const 翊文值* 参) { return 搜索(false, 参[0], 参[1]); }
+
+翊文值 字节长度体(const 翊文值* 参) { return 翊文_字符串字节长度(参[0]); }
+
+// 字符转整数 text index (bytes): beyond the length raises; a negative index
+// ends the program in the runtime.
+翊文值 字符转整数体(const 翊文值* 参) {
+  if (整数值(参[1]) > (int64_t)串长(参[0])) throw 翊文事故{"序数超出范围"};
+  return 翊文_字符转整数(参[0], 参[1]);
+}
+
+翊文值 字节转字符串体(const 翊文值* 参) { return 翊文_字节转字符串(参[0]); }
+
+// The pinyin services read the text as a C string; an empty string may have
+// no bytes at all. Their Latin text may be longer than the input: room for
+// three bytes of it per byte is made first.
+template <翊文值 (*服务)(翊文值)>
+翊文值 拼音体(原帧<1>& 上) {
+  腾出(上, 串槽数(3 * 串长(上.参(0)) + 16));
+  翊文值 s = 上.参(0);
+  return 服务(s.载荷 ? s : 静态串(""));
+}
+
+// 串是模糊子序列吗 query target: the query's pieces in the target in order,
+// each taken at its first equal piece.
+翊文值 串是模糊子序列吗体(const 翊文值* 参) {
+  字节 q = 读(参[0]), t = 读(参[1]);
+  for (uint64_t i = 0, j = 0;;) {
+    if (i >= q.n) return 常爻(true);
+    if (j >= t.n) return 常爻(false);
+    uint64_t qe = 片尾(q, i), te = 片尾(t, j);
+    if (qe - i == te - j && std::memcmp(q.p + i, t.p + j, qe - i) == 0) i = qe;
+    j = te;
+  }
+}
+
+// 串含非阿斯基字符吗 text: a piece whose first byte is above 127. Only the
+// first byte of the text and lead bytes start pieces, and a lead byte above
+// 127 is at least 0xC0.
+翊文值 串含非阿斯基字符吗体(const 翊文值* 参) {
+  字节 t = 读(参[0]);
+  if (t.n == 0) return 常爻(false);
+  bool 有 = t.p[0] >= 0x80;
+  for (uint64_t i = 1; i < t.n && !有; ++i) 有 = t.p[i] >= 0xC0;
+  return 常爻(有);
+}
+
+// 串查找替换 text find replacement: from the front, every run of pieces equal
+// to find's pieces is replaced, and the walk goes on after it. An empty find
+// would never move on; the text is then given back unchanged.
+template <class 写>
+void 替换(字节 t, 字节 f, 字节 r, 写 出) {
+  uint64_t 始 = 0;  // the start of the run copied unchanged
+  for (uint64_t c = 0; f.n <= t.n - c;) {
+    auto* m = static_cast<const unsigned char*>(memmem(t.p + c, t.n - c, f.p, f.n));
+    if (!m) break;
+    uint64_t p = (uint64_t)(m - t.p);
+    if (!片处相配(t, p, f)) {
+      c = p + 1;
+      continue;
+    }
+    出(t.p + 始, p - 始);
+    出(r.p, r.n);
+    始 = c = p + f.n;
+  }
+  出(t.p + 始, t.n - 始);
+}
+
+翊文值 串查找替换体(原帧<3>& 上) {
+  auto 文 = [&] { return 上.参(0); };
+  if (串长(上.参(1)) == 0) return 截取(上, 文, 0, 串长(文()));
+  uint64_t 和 = 0;
+  替换(读(文()), 读(上.参(1)), 读(上.参(2)), [&](const void*, uint64_t n) { 加长(和, n); });
+  定长(和);
+  腾出(上, 串槽数(和));
+  翊文值 v;
+  char* d = 新建串(和, &v);
+  替换(读(文()), 读(上.参(1)), 读(上.参(2)), [&](const void* p, uint64_t n) {
+    if (n) std::memcpy(d, p, n);
+    d += n;
+  });
+  return v;
+}
+
 // 串列表示 list: the strings as they stand, between 【 and 】, with ， between
 // neighbours.
 翊文值 串列表示体(原帧<1>& 上) {
@@ -378,12 +527,8 @@ enum class 可选局 { 文, 局数 };
     case 2:
       上[文] = 上.结果();
       上.发布();
-      try {
-        return 上.返回(合成(
-            上, [&] { return 上[文]; }, 无隔, 列匹配("通字符转串 串列"), "可有（", "）"));
-      } catch (const 翊文事故& e) {
-        return 上.事故(e.消息);
-      }
+      // One string: the walk has no node to fail on.
+      return 上.返回(合成<true>(上, [&] { return 上[文]; }, 无隔, "", "可有（", "）"));
     default: 上.未知序数();
   }
 }
@@ -406,6 +551,19 @@ void 填() {
   登记并填(去除串结尾, 原生帧定义<2, 无局, 去除串结尾体>());
   登记并填(去除串开头, 原生帧定义<2, 无局, 去除串开头体>());
   登记并填(表示串, 原生帧定义<1, 无局, 表示串体>());
+  登记并填(获取子字符串, 原生帧定义<3, 无局, 获取子字符串体>());
+  登记并填(串长度, 原生定义<1, 串长度体>());
+  登记并填(搜索单个, 原生定义<3, 搜索单个体>());
+  登记并填(串从左搜索单个, 原生定义<2, 串从左搜索单个体>());
+  登记并填(串从右搜索单个, 原生定义<2, 串从右搜索单个体>());
+  登记并填(字节长度, 原生定义<1, 字节长度体>());
+  登记并填(字符转整数, 原生定义<2, 字符转整数体>());
+  登记并填(字节转字符串, 原生定义<1, 字节转字符串体>());
+  登记并填(字符串转无调拼音, 原生帧定义<1, 无局, 拼音体<翊文_字符串转无调拼音>>());
+  登记并填(字符串转拼音首字母, 原生帧定义<1, 无局, 拼音体<翊文_字符串转拼音首字母>>());
+  登记并填(串是模糊子序列吗, 原生定义<2, 串是模糊子序列吗体>());
+  登记并填(串含非阿斯基字符吗, 原生定义<1, 串含非阿斯基字符吗体>());
+  登记并填(串查找替换, 原生帧定义<3, 无局, 串查找替换体>());
   登记并填(多态列表示, 柯里定义<2, 多态列表示末>());
   登记并填(串列表示, 原生帧定义<1, 无局, 串列表示体>());
   登记并填(可选值表示, 柯里定义<2, 可选值表示末>());
