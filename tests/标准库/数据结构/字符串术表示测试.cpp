@@ -95,7 +95,10 @@ std::vector<int64_t> 已渲染;  // the renderer's arguments, in order
   int64_t x = 整数值(上.参数());
   已渲染.push_back(x);
   if (x == 2) return 上.事故("坏");
-  return 上.返回(造串("<" + std::to_string(x) + ">"));
+  std::string 文 = "<";
+  文 += std::to_string(x);
+  文 += ">";
+  return 上.返回(造串(文));
 }
 翊文值 记表示() { return 静态闭包<记表示码>(); }
 
