@@ -46,14 +46,14 @@ namespace 标准库::数据结构::字符串术 {
 
 namespace {
 
-// Every definition works on the bytes and never builds the piece lists that
-// the language's own definitions split their arguments into: a piece is a
-// lead byte (anything but 0x80-0xBF) with the continuation bytes after it,
-// and a run of continuation bytes at the very start is a piece of its own.
-// Pieces are equal when their bytes are, so a run of a text's pieces equals
-// another text's pieces exactly when the bytes are the same and a piece
-// boundary follows them. Lengths come from the strings' tags, so zero bytes
-// and invalid UTF-8 are plain data.
+// Positions, counts and comparisons are by pieces: a piece is a lead byte
+// (anything but 0x80-0xBF) with the continuation bytes after it, and a run of
+// continuation bytes at the very start is a piece of its own. The
+// definitions work on the bytes and build no piece lists (but 串转通字符,
+// whose result is one): pieces are equal when their bytes are, so a run of a
+// text's pieces equals another text's pieces exactly when the bytes are the
+// same and a piece boundary follows them. Lengths come from the strings'
+// tags, so zero bytes and invalid UTF-8 are plain data.
 
 constexpr uint64_t 长度上限 = 0xFFFFFFFFull;  // no string reaches this many bytes
 
