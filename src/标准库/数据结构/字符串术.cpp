@@ -55,9 +55,8 @@ namespace {
 // same and a piece boundary follows them. Lengths come from the strings'
 // tags, so zero bytes and invalid UTF-8 are plain data.
 
-constexpr uint64_t 长度上限 = 0xFFFFFFFFull;  // no string reaches this many bytes
+constexpr uint64_t 长度上限 = 串长上限 + 1;  // no string reaches this many bytes
 
-inline bool 是续(unsigned char c) { return (c & 0xC0) == 0x80; }
 // A boolean in the form compiled constants and 且/非 write (tag word 0).
 inline 翊文值 常爻(bool b) { return {b ? 1u : 0u, 0}; }
 
@@ -71,19 +70,19 @@ inline 字节 读(翊文值 s) { return {reinterpret_cast<const unsigned char*>(
 
 // Where the piece that starts at i ends.
 inline uint64_t 片尾(字节 t, uint64_t i) {
-  for (++i; i < t.n && 是续(t.p[i]); ++i) {
+  for (++i; i < t.n && 是续字节(t.p[i]); ++i) {
   }
   return i;
 }
 // The number of pieces in the first k bytes (k = 0 or a piece boundary).
-inline uint64_t 片数(字节 t, uint64_t k) { return k == 0 ? 0 : 首字节数(t.p, k) + (是续(t.p[0]) ? 1 : 0); }
+inline uint64_t 片数(字节 t, uint64_t k) { return k == 0 ? 0 : 首字节数(t.p, k) + (是续字节(t.p[0]) ? 1 : 0); }
 inline uint64_t 片数(字节 t) { return 片数(t, t.n); }
 // Whether t's pieces from the boundary i begin with all of q's pieces.
 inline bool 片前缀(字节 t, uint64_t i, 字节 q) {
   if (q.n > t.n - i) return false;
   if (q.n == 0) return true;
   uint64_t e = i + q.n;
-  return std::memcmp(t.p + i, q.p, q.n) == 0 && (e == t.n || !是续(t.p[e]));
+  return std::memcmp(t.p + i, q.p, q.n) == 0 && (e == t.n || !是续字节(t.p[e]));
 }
 // The boundary after the first k pieces; false when t has fewer.
 bool 前片界(字节 t, uint64_t k, uint64_t* 位) {
@@ -101,7 +100,7 @@ bool 后片界(字节 t, uint64_t k, uint64_t* 位) {
   for (; k > 0; --k) {
     if (i == 0) return false;
     do --i;
-    while (i > 0 && 是续(t.p[i]));
+    while (i > 0 && 是续字节(t.p[i]));
   }
   *位 = i;
   return true;
@@ -117,27 +116,11 @@ inline void 定长(uint64_t 和) {
   if (和 == 长度上限) 报错并中止("字节串长度超过运行时上限");
 }
 
-// Room for k slots at the allocation pointer before one allocation that may
-// be larger than the heap's reserve: collects when the free heap is short and
-// lets the heap grow until they fit or the heap is at its limit (the
-// allocation then ends the program, as any allocation past the end does).
-// Everything live must be in the frame's slots.
-void 腾出(const 帧基& 上, uint64_t k) {
-  auto 余 = [] { return (uint64_t)(当前堆结束 - 翊文_当前分配指针); };
-  while (余() < k) {
-    bool 已到上限 = (uint64_t)(当前堆结束 - 当前堆) >= 最大堆大小;
-    上.发布();
-    翊文_函数调用前垃圾回收(栈指针值(上.址), 整数(上.大小));
-    if (已到上限) return;
-    应扩展堆 = 余() < k;
-  }
-}
-
 // A new string of bytes [a, b) of the string that 源 reads, with room made
 // first.
 template <class 源>
 翊文值 截取(const 帧基& 上, 源 s, uint64_t a, uint64_t b) {
-  腾出(上, 串槽数(b - a));
+  上.留出(串槽数(b - a));
   return 造串(reinterpret_cast<const char*>(读(s()).p) + a, b - a);
 }
 
@@ -180,7 +163,7 @@ template <bool 单 = false, class 列源, class 隔源>
     加长(和, 后长);
     定长(和);
   }
-  腾出(上, 串槽数(和));
+  上.留出(串槽数(和));
   翊文值 v;
   char* d = 新建串(和, &v);
   std::memcpy(d, 前, 前长);
@@ -211,12 +194,12 @@ enum class 片局 { 果, 局数 };
   while (e > 0) {
     字节 t = 读(上.参(0));
     uint64_t i = e - 1;
-    while (i > 0 && 是续(t.p[i])) --i;
+    while (i > 0 && 是续字节(t.p[i])) --i;
     // A long piece may pass the reserve that the rounds between two safe
     // points count on.
     uint64_t 槽 = 串槽数(e - i) + 2;
     if (槽 > 16) {
-      腾出(上, 槽);
+      上.留出(槽);
       t = 读(上.参(0));
     }
     翊文值 片 = 造串(reinterpret_cast<const char*>(t.p) + i, e - i);
@@ -237,7 +220,7 @@ using 原帧 = 原生帧<N, 无局>;
 翊文值 字符串拼接体(原帧<2>& 上) {
   uint64_t 和 = 串长(上.参(0)) + 串长(上.参(1));
   // Past the limit the runtime ends the program before it allocates.
-  if (和 < 长度上限) 腾出(上, 串槽数(和));
+  if (和 < 长度上限) 上.留出(串槽数(和));
   return 翊文_字符串拼接(上.参(0), 上.参(1));
 }
 
@@ -276,7 +259,7 @@ using 原帧 = 原生帧<N, 无局>;
   if (s.n > t.n) return 常爻(false);
   uint64_t i = t.n - s.n;
   if (s.n == 0) return 常爻(true);
-  return 常爻(std::memcmp(t.p + i, s.p, s.n) == 0 && (i == 0 || !是续(t.p[i])));
+  return 常爻(std::memcmp(t.p + i, s.p, s.n) == 0 && (i == 0 || !是续字节(t.p[i])));
 }
 
 // 去除串开头 prefix text: as many pieces off the front as the prefix has; the
@@ -345,7 +328,7 @@ void 转义(字节 t, 写 出) {
   加长(和, 体长);
   加长(和, 闭.size());
   定长(和);
-  腾出(上, 串槽数(和));
+  上.留出(串槽数(和));
   翊文值 v;
   char* d = 新建串(和, &v);
   auto 写 = [&](const void* p, uint64_t n) {
@@ -375,7 +358,7 @@ void 转义(字节 t, 写 出) {
 
 // Whether a match of q's pieces stands at byte p: a piece starts there and
 // q's bytes are followed by a piece boundary.
-inline bool 片处相配(字节 t, uint64_t p, 字节 q) { return (p == 0 || !是续(t.p[p])) && 片前缀(t, p, q); }
+inline bool 片处相配(字节 t, uint64_t p, 字节 q) { return (p == 0 || !是续字节(t.p[p])) && 片前缀(t, p, q); }
 
 // 搜索单个 from-the-left query target: the first (or last) piece position
 // where the query's pieces begin. The search runs inside an escape
@@ -421,14 +404,12 @@ inline bool 片处相配(字节 t, uint64_t p, 字节 q) { return (p == 0 || !�
 
 翊文值 字节转字符串体(const 翊文值* 参) { return 翊文_字节转字符串(参[0]); }
 
-// The pinyin services read the text as a C string; an empty string may have
-// no bytes at all. Their Latin text may be longer than the input: room for
-// three bytes of it per byte is made first.
+// The Latin text of the pinyin services may be longer than the input: room
+// for three bytes of it per byte is made first.
 template <翊文值 (*服务)(翊文值)>
 翊文值 拼音体(原帧<1>& 上) {
-  腾出(上, 串槽数(3 * 串长(上.参(0)) + 16));
-  翊文值 s = 上.参(0);
-  return 服务(s.载荷 ? s : 静态串(""));
+  上.留出(串槽数(3 * 串长(上.参(0)) + 16));
+  return 服务(上.参(0));
 }
 
 // 串是模糊子序列吗 query target: the query's pieces in the target in order,
@@ -482,7 +463,7 @@ void 替换(字节 t, 字节 f, 字节 r, 写 出) {
   uint64_t 和 = 0;
   替换(读(文()), 读(上.参(1)), 读(上.参(2)), [&](const void*, uint64_t n) { 加长(和, n); });
   定长(和);
-  腾出(上, 串槽数(和));
+  上.留出(串槽数(和));
   翊文值 v;
   char* d = 新建串(和, &v);
   替换(读(文()), 读(上.参(1)), 读(上.参(2)), [&](const void* p, uint64_t n) {
