@@ -11,25 +11,15 @@
 #include <cstring>
 
 #include "标准库/网络.h"
-#include "测试工具.h"
+#include "网络测试工具.h"
 
 namespace 传 = 标准库::网络::传输控制协议;
 
 namespace {
 
-// An operation result read back: constructor number and field (if any).
-struct 果 {
-  uint64_t 号;
-  翊文值 值;
-};
-果 读果(翊文值 r) {
-  果 x{构造号(r), 空值};
-  EXPECT_EQ(种类(r), 种_构造器);
-  EXPECT_EQ(字段数(r), x.号 == 3 ? 0u : 1u);
-  if (字段数(r) == 1) x.值 = 字段(r, 0);
-  return x;
-}
-std::string 字节(翊文值 v) { return std::string(串址(v), 串长(v)); }
+using 网络测试::果;
+using 网络测试::读果;
+using 网络测试::字节;
 
 class 传输控制协议测试 : public 运行时测试 {
  protected:
