@@ -107,10 +107,12 @@ int64_t 理解(文 t) { return 理解整数值(t.串().c_str()); }
 
 // Before an allocation whose size comes from the input: collects first if
 // it would pass the collection mark, so a large object stays within the
-// heap's reserve.
+// heap's reserve. A collection that finds the heap crowded grows it at the
+// next one, hence a second try.
 template <class 帧>
 void 备(帧& 上, uint64_t 槽数) {
-  if ((uintptr_t)翊文_当前分配指针 + 槽数 * sizeof(翊文值) > (uintptr_t)翊文_当前堆垃圾回收阈值) {
+  for (int i = 0; i < 2; ++i) {
+    if ((uintptr_t)翊文_当前分配指针 + 槽数 * sizeof(翊文值) <= (uintptr_t)翊文_当前堆垃圾回收阈值) return;
     上.发布();
     翊文_函数调用前垃圾回收(栈指针值(上.址), 整数(上.大小));
   }
