@@ -129,6 +129,8 @@ enum class 读回局 { 位, 数, 局数 };
 }
 }  // namespace
 
+void 网络基准();
+
 int main() {
   翊文_初始化运行时(256 * 65536, 32768ull * 65536, 32 * 1048576, false, false);
   翊文_登记垃圾回收根(静态对象值(&根));
@@ -316,5 +318,6 @@ int main() {
     std::printf("整数范围 2x input: %.2f times the time (with the fold %.2f)\n", 时[1][0] / 时[0][0],
                 (时[1][0] + 时[1][1]) / (时[0][0] + 时[0][1]));
   }
+  网络基准();
   return 0;
 }

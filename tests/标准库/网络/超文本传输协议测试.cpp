@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 #include <atomic>
+#include <csignal>
 #include <chrono>
 #include <cstring>
 #include <functional>
@@ -290,7 +291,10 @@ TEST_F(超文本传输协议测试, 解析响应以片为单位找标头结束) 
 TEST_F(超文本传输协议测试, 解析响应经得起许多标头与长正文) {
   const int n = 测试::压力() ? 300 : 20000;
   std::string 文 = "HTTP/1.1 200 OK\r\n";
-  for (int i = 0; i < n; ++i) 文 += "H" + std::to_string(i) + ": " + std::to_string(i) + "\r\n";
+  for (int i = 0; i < n; ++i) {
+    std::string k = std::to_string(i);
+    文.append("H").append(k).append(": ").append(k).append("\r\n");
+  }
   文 += "\r\n";
   std::string 正文((size_t)(测试::压力() ? 1 << 16 : 1 << 22), 'b');
   文 += 正文;
@@ -522,7 +526,27 @@ TEST_F(超文本传输协议测试, 连接失败) {
   std::string m = 请求抛(网址(空口), 2000);
   EXPECT_TRUE(m == "开始连接失败：Connection refused" || m == "完成连接失败：Connection refused") << m;
   EXPECT_EQ(请求抛("http://:80/", 2000), "开始连接失败：Invalid argument");
+  // A refused request text comes before any connection.
+  EXPECT_EQ(请求抛(网址(空口, "/\r\n"), 2000), "请求目标中不可含有换行符");
   EXPECT_EQ(网络测试::打开的描述符数(), 前);
+}
+
+TEST_F(超文本传输协议测试, 向重置的连接写入是写入失败而非信号) {
+  std::signal(SIGPIPE, SIG_DFL);  // a stray SIGPIPE must end the test
+  int 前 = 网络测试::打开的描述符数();
+  // Resets once the body is under way, so the connection was made.
+  回环服务 服([](回环服务&, int c) {
+    pollfd p{c, POLLIN, 0};
+    poll(&p, 1, 10000);
+    linger l{1, 0};
+    setsockopt(c, SOL_SOCKET, SO_LINGER, &l, sizeof l);
+  }, false);
+  应用结果 r = 请求("POST", 网址(服.端口), {}, std::string((size_t)1 << 24, 'w'), 2000);
+  ASSERT_TRUE(r.抛出);
+  std::string m = 网络测试::字节(r.值);
+  EXPECT_TRUE(m == "写入失败：Connection reset by peer" || m == "写入失败：Broken pipe") << m;
+  服.收到();
+  EXPECT_EQ(网络测试::打开的描述符数(), 前 + 3);
 }
 
 TEST_F(超文本传输协议测试, 未完成的连接超时后关闭) {
