@@ -4,6 +4,7 @@
 #include <string>
 
 #include "套接字.h"
+#include "字符串.h"
 #include "数值.h"
 #include "标准库/数据结构/爻术.h"
 #include "标准库/网络/传输控制协议.h"
@@ -70,7 +71,7 @@ const 文 冒号{":", 1};
 const 文 空格{" ", 1};
 const 文 斜线{"/", 1};
 
-bool 片界(文 t, uint64_t k) { return k == 0 || k >= t.n || (static_cast<unsigned char>(t.p[k]) & 0xC0) != 0x80; }
+bool 片界(文 t, uint64_t k) { return k == 0 || k >= t.n || !是续字节(static_cast<unsigned char>(t.p[k])); }
 bool 开头是(文 t, 文 q) { return q.n <= t.n && std::memcmp(t.p, q.p, q.n) == 0 && 片界(t, q.n); }
 
 // The first place of q (never empty) in t, or 无.
@@ -105,23 +106,10 @@ uint64_t 开头空白数(文 t) {
 
 int64_t 理解(文 t) { return 理解整数值(t.串().c_str()); }
 
-// Before an allocation whose size comes from the input: collects first if
-// it would pass the collection mark, so a large object stays within the
-// heap's reserve. A collection that finds the heap crowded grows it at the
-// next one, hence a second try.
-template <class 帧>
-void 备(帧& 上, uint64_t 槽数) {
-  for (int i = 0; i < 2; ++i) {
-    if ((uintptr_t)翊文_当前分配指针 + 槽数 * sizeof(翊文值) <= (uintptr_t)翊文_当前堆垃圾回收阈值) return;
-    上.发布();
-    翊文_函数调用前垃圾回收(栈指针值(上.址), 整数(上.大小));
-  }
-}
-
 // A new string of the bytes in C++ memory, made room for first.
 template <class 帧>
 翊文值 成串(帧& 上, const std::string& s) {
-  备(上, 串槽数(s.size()));
+  上.留出(串槽数(s.size()));
   return 造串(s);
 }
 
@@ -151,11 +139,11 @@ template <class 帧>
   uint64_t k = 左找(l, 冒号);
   if (k == 无) {
     std::string 消息 = "无效响应标头：" + l.串();
-    备(上, 串槽数(消息.size()));  // the raise copies it onto the heap
+    上.留出(串槽数(消息.size()));  // the raise copies it onto the heap
     throw 翊文事故{消息};
   }
   uint64_t 值起 = k + 1 + 开头空白数(l.从(k + 1));
-  备(上, 串槽数(k) + 串槽数(l.n - 值起) + 2);
+  上.留出(串槽数(k) + 串槽数(l.n - 值起) + 2);
   l = 视(源).从(起).前(止 - 起);
   翊文值 名 = 造串(l.p, k);
   翊文值 值 = 造串(l.p + 值起, l.n - 值起);
@@ -181,7 +169,7 @@ template <class 帧>
     起 = 止 + 2;
   }
   uint64_t 全长 = 视(原).n;
-  备(上, 串槽数(行止 - w.短语起) + 串槽数(全长 - 头长 - 4) + 4);
+  上.留出(串槽数(行止 - w.短语起) + 串槽数(全长 - 头长 - 4) + 4);
   t = 视(原);
   态 = 造串(t.p + w.短语起, 行止 - w.短语起);
   翊文值 正文 = 造串(t.p + 头长 + 4, 全长 - 头长 - 4);
@@ -316,7 +304,7 @@ template <class 帧>
           已有.append(新.p, 新.n);
           // No string may be this long: 造串 ends the program as joining
           // the pieces would.
-          if (已有.size() >= 0xFFFFFFFFull) 造串(已有);
+          if (已有.size() > 串长上限) 造串(已有);
           break;
         }
         case 传::暂需等待构::号: 确认有事件值(传::等待值(连接, 整数(传::可读), 超时)); break;
@@ -360,7 +348,7 @@ template <class 帧>
 int64_t 网址于(帧& 上, 翊文值& 网址, 翊文值& 主机, 翊文值& 目标) {
   网址位 w = 析网址(视(网址));
   uint64_t 长 = 视(网址).n;
-  备(上, 串槽数(w.主机长) + 串槽数(w.目标起 == 无 ? 0 : 长 - w.目标起));
+  上.留出(串槽数(w.主机长) + 串槽数(w.目标起 == 无 ? 0 : 长 - w.目标起));
   文 u = 视(网址);
   主机 = 造串(u.p + 7, w.主机长);
   目标 = w.目标起 == 无 ? 静态串("/") : 造串(u.p + w.目标起, 长 - w.目标起);
@@ -386,7 +374,7 @@ enum class 分隔局 { 果, 局数 };
     文 余 = 视(上.参(1)).从(起);
     uint64_t k = 左找(余, 视(上.参(0)));
     uint64_t 片长 = k == 无 ? 余.n : k;
-    备(上, 串槽数(片长) + 2);
+    上.留出(串槽数(片长) + 2);
     翊文值 片 = 造串(视(上.参(1)).p + 起, 片长);
     上[果] = 造缀(片, 上[果]);
     if (k == 无) return 就地反转(上[果], 罄());
@@ -397,7 +385,7 @@ enum class 分隔局 { 果, 局数 };
 翊文值 去除开头空白体(原生帧<1, 无局>& 上) {
   uint64_t k = 开头空白数(视(上.参(0)));
   if (k == 0) return 上.参(0);
-  备(上, 串槽数(串长(上.参(0)) - k));
+  上.留出(串槽数(串长(上.参(0)) - k));
   文 t = 视(上.参(0));
   return 造串(t.p + k, t.n - k);
 }
@@ -426,7 +414,7 @@ enum class 行们局 { 余, 行, 果, 局数 };
 
 翊文值 解析状态行体(原生帧<1, 无局>& 上) {
   状态行位 w = 析状态行(视(上.参(0)));
-  备(上, 串槽数(串长(上.参(0)) - w.短语起) + 2);
+  上.留出(串槽数(串长(上.参(0)) - w.短语起) + 2);
   文 l = 视(上.参(0));
   翊文值 短语 = 造串(l.p + w.短语起, l.n - w.短语起);
   return 造元组({整数(w.码), 短语});
