@@ -231,38 +231,51 @@ void 确认有事件值(翊文值 r) {
   }
 }
 
-// The client's steps close the connection whenever they raise: the caller
+// One answer of a TCP operation: true with the value of 操作成功, false
+// with that of 暂需等待; 连接已关闭 raises 关闭时, 操作失败 raises 失败时
+// followed by the system's text.
+bool 成功否(翊文值 r, const char* 关闭时, const char* 失败时, 翊文值* 值) {
+  switch (构造号(r)) {
+    case 传::操作成功构::号: *值 = 字段(r, 0); return true;
+    case 传::暂需等待构::号: *值 = 字段(r, 0); return false;
+    case 传::连接已关闭构::号: throw 翊文事故{关闭时};
+    case 传::操作失败构::号: throw 翊文事故{失败时 + 错误文(字段(r, 0))};
+    default: 原生匹配失败(r, 结果匹配);
+  }
+}
+
+// The client's steps run 一轮 until it gives true, passing a safe point
+// between rounds, and close the connection whenever they raise: the caller
 // never gets it back, and the raise is the same.
-template <class 帧>
-翊文值 等待连接完成于(帧& 上, 翊文值 连接, 翊文值 超时) {
+template <class 帧, class 轮>
+void 逐轮于(帧& 上, const 翊文值& 连接, 轮 一轮) {
   try {
-    for (;; 上.循环点()) {
-      确认有事件值(传::等待值(连接, 整数(传::可写), 超时));
-      翊文值 r = 传::完成连接值(连接);
-      switch (构造号(r)) {
-        case 传::操作成功构::号: return 字段(r, 0);
-        case 传::暂需等待构::号: 连接 = 字段(r, 0); break;
-        case 传::连接已关闭构::号: throw 翊文事故{"连接建立期间被关闭"};
-        case 传::操作失败构::号: throw 翊文事故{"完成连接失败：" + 错误文(字段(r, 0))};
-        default: 原生匹配失败(r, 结果匹配);
-      }
-    }
+    while (!一轮()) 上.循环点();
   } catch (const 翊文事故&) {
     传::关闭值(连接);
     throw;
   }
 }
 
+void 等到(翊文值 连接, int64_t 关注, 翊文值 超时) { 确认有事件值(传::等待值(连接, 整数(关注), 超时)); }
+
+template <class 帧>
+翊文值 等待连接完成于(帧& 上, 翊文值 连接, 翊文值 超时) {
+  翊文值 完成值;
+  逐轮于(上, 连接, [&] {
+    等到(连接, 传::可写, 超时);
+    if (成功否(传::完成连接值(连接), "连接建立期间被关闭", "完成连接失败：", &完成值)) return true;
+    连接 = 完成值;
+    return false;
+  });
+  return 完成值;
+}
+
 template <class 帧>
 翊文值 建立连接于(帧& 上, 翊文值 主机, 翊文值 端口, 翊文值 超时) {
-  翊文值 r = 传::开始连接值(主机, 端口);
-  switch (构造号(r)) {
-    case 传::操作成功构::号: return 字段(r, 0);
-    case 传::暂需等待构::号: return 等待连接完成于(上, 字段(r, 0), 超时);
-    case 传::连接已关闭构::号: throw 翊文事故{"连接建立期间被关闭"};
-    case 传::操作失败构::号: throw 翊文事故{"开始连接失败：" + 错误文(字段(r, 0))};
-    default: 原生匹配失败(r, 结果匹配);
-  }
+  翊文值 连接;
+  if (成功否(传::开始连接值(主机, 端口), "连接建立期间被关闭", "开始连接失败：", &连接)) return 连接;
+  return 等待连接完成于(上, 连接, 超时);
 }
 
 // Writes the string in 内容 whole, one send per round from the byte after
@@ -270,24 +283,18 @@ template <class 帧>
 template <class 帧>
 void 写完整于(帧& 上, 翊文值 连接, 翊文值& 内容, 翊文值 超时) {
   uint64_t 位 = 0;
-  try {
-    for (; 位 != 串长(内容); 上.循环点()) {
-      翊文值 r = 传::从字节序数写入值(连接, 内容, 整数((int64_t)位));
-      switch (构造号(r)) {
-        case 传::操作成功构::号:
-          if (整数值(字段(r, 0)) <= 0) throw 翊文事故{"写入没有取得进展"};
-          位 += (uint64_t)整数值(字段(r, 0));
-          break;
-        case 传::暂需等待构::号: 确认有事件值(传::等待值(连接, 整数(传::可写), 超时)); break;
-        case 传::连接已关闭构::号: throw 翊文事故{"写入期间连接被关闭"};
-        case 传::操作失败构::号: throw 翊文事故{"写入失败：" + 错误文(字段(r, 0))};
-        default: 原生匹配失败(r, 结果匹配);
-      }
+  逐轮于(上, 连接, [&] {
+    if (位 == 串长(内容)) return true;
+    翊文值 写入数;
+    if (!成功否(传::从字节序数写入值(连接, 内容, 整数((int64_t)位)), "写入期间连接被关闭", "写入失败：", &写入数)) {
+      等到(连接, 传::可写, 超时);
+    } else if (整数值(写入数) > 0) {
+      位 += (uint64_t)整数值(写入数);
+    } else {
+      throw 翊文事故{"写入没有取得进展"};
     }
-  } catch (const 翊文事故&) {
-    传::关闭值(连接);
-    throw;
-  }
+    return false;
+  });
 }
 
 // Everything the peer sends until it closes. The pieces gather in one
@@ -295,28 +302,20 @@ void 写完整于(帧& 上, 翊文值 连接, 翊文值& 内容, 翊文值 超�
 template <class 帧>
 翊文值 读取完整于(帧& 上, 翊文值 连接, 翊文值 超时) {
   std::string 已有;
-  try {
-    for (bool 完 = false; !完; 上.循环点()) {
-      翊文值 r = 传::读取值(连接, 整数(4096));
-      switch (构造号(r)) {
-        case 传::操作成功构::号: {
-          文 新 = 视(字段(r, 0));
-          已有.append(新.p, 新.n);
-          // No string may be this long: 造串 ends the program as joining
-          // the pieces would.
-          if (已有.size() > 串长上限) 造串(已有);
-          break;
-        }
-        case 传::暂需等待构::号: 确认有事件值(传::等待值(连接, 整数(传::可读), 超时)); break;
-        case 传::连接已关闭构::号: 完 = true; break;
-        case 传::操作失败构::号: throw 翊文事故{"读取失败：" + 错误文(字段(r, 0))};
-        default: 原生匹配失败(r, 结果匹配);
-      }
+  逐轮于(上, 连接, [&] {
+    翊文值 r = 传::读取值(连接, 整数(4096)), 新内容;
+    if (传::连接已关闭构::是(r)) return true;
+    if (!成功否(r, "", "读取失败：", &新内容)) {
+      等到(连接, 传::可读, 超时);
+      return false;
     }
-  } catch (const 翊文事故&) {
-    传::关闭值(连接);
-    throw;
-  }
+    文 新 = 视(新内容);
+    已有.append(新.p, 新.n);
+    // No string may be this long: 造串 ends the program as joining the
+    // pieces would.
+    if (已有.size() > 串长上限) 造串(已有);
+    return false;
+  });
   return 成串(上, 已有);
 }
 

@@ -8,7 +8,6 @@
 #include <chrono>
 #include <thread>
 
-#include "标准库/语言核心/引用.h"
 #include "测试工具.h"
 
 namespace 异 = 标准库::控制::异步;
@@ -18,18 +17,10 @@ namespace {
 using 时钟 = std::chrono::steady_clock;
 double 毫秒自(时钟::time_point t) { return std::chrono::duration<double, std::milli>(时钟::now() - t).count(); }
 
-// ---- what the tasks record ---------------------------------------------------------
-翊文值 记录格;  // a reference cell: strings, newest first
-
-void 记(const std::string& 事) {
-  翊文值 s = 造串(事);
-  翊文_写入引用(造缀(s, 翊文_读取引用(记录格)), 记录格);
-}
-std::vector<std::string> 记录() {
-  std::vector<std::string> r;
-  for (翊文值 v : 测试::列元素(翊文_读取引用(记录格))) r.insert(r.begin(), 测试::文(v));
-  return r;
-}
+// ---- what the tasks record, in order -----------------------------------------------
+std::vector<std::string> 记录表;
+void 记(const std::string& 事) { 记录表.push_back(事); }
+const std::vector<std::string>& 记录() { return 记录表; }
 using 事列 = std::vector<std::string>;
 
 // Records its name and gives it.
@@ -117,8 +108,8 @@ class 异步测试 : public 运行时测试 {
 
   void SetUp() override {
     测试::准备();
-    记录格 = 翊文_新建引用(罄());
-    for (翊文值* 槽 : {&记录格, &自任务, &甲, &乙, &丙}) 翊文_登记垃圾回收根(静态对象值(槽));
+    记录表.clear();
+    for (翊文值* 槽 : {&自任务, &甲, &乙, &丙}) 翊文_登记垃圾回收根(静态对象值(槽));
     自任务 = 甲 = 乙 = 丙 = 空值;
   }
   void TearDown() override {
@@ -286,7 +277,7 @@ TEST_F(异步测试, 大量任务轮流让出) {
   const int n = 测试::压力() ? 200 : 5000;
   for (int i = 0; i < n; ++i) 甲 = 派(让出者(造串(std::to_string(i))));
   EXPECT_EQ(等文(甲), std::to_string(n - 1));
-  事列 r = 记录();
+  事列 r = 记录();  // a copy
   ASSERT_EQ(r.size(), (size_t)2 * n);
   EXPECT_EQ(r[0], "0前");
   EXPECT_EQ(r[n - 1], std::to_string(n - 1) + "前");
