@@ -130,6 +130,13 @@ class 异步测试 : public 运行时测试 {
     close(fd);
     std::erase(待关, fd);
   }
+  // A thread that writes one byte to fd after 毫秒.
+  static std::thread 稍后写(int fd, int 毫秒) {
+    return std::thread([fd, 毫秒] {
+      std::this_thread::sleep_for(std::chrono::milliseconds(毫秒));
+      (void)!write(fd, "x", 1);
+    });
+  }
 
   翊文值 派(翊文值 操作) { return 测试::求值(异::派生, {操作}); }
   void 注册(int64_t fd, int64_t 关注, 翊文值 任务) {
@@ -297,11 +304,7 @@ TEST_F(异步测试, 等待的循环不随任务数长栈) {
 TEST_F(异步测试, 让出阻塞到等待的描述符就绪) {
   auto [读, 写] = 管(false);
   注册(读, 1, 记名("W"));
-  int w = 写;
-  std::thread 写者([w] {
-    std::this_thread::sleep_for(std::chrono::milliseconds(60));
-    (void)!write(w, "x", 1);
-  });
+  std::thread 写者 = 稍后写(写, 60);
   auto t = 时钟::now();
   测试::求值(异::让出, {元值});
   double 用时 = 毫秒自(t);
@@ -383,11 +386,7 @@ TEST_F(异步测试, 限时让出只等超时) {
 TEST_F(异步测试, 限时让出负一等到有事件) {
   auto [读, 写] = 管(false);
   注册(读, 1, 记名("W"));
-  int w = 写;
-  std::thread 写者([w] {
-    std::this_thread::sleep_for(std::chrono::milliseconds(40));
-    (void)!write(w, "x", 1);
-  });
+  std::thread 写者 = 稍后写(写, 40);
   测试::求值(异::限时让出, {整数(-1)});
   写者.join();
   EXPECT_TRUE(等待项().empty());
