@@ -179,7 +179,7 @@ TEST_F(异步传输控制协议测试, 同一连接上的两个读取都被唤�
 
 TEST_F(异步传输控制协议测试, 写入只报一次发送所收的字节数) {
   auto [客, 服] = 连上();
-  // A small send buffer, so that one send takes only part of the text.
+  // A small send buffer, so that one send takes only some of the text.
   int 小 = 4096;
   setsockopt(客, SOL_SOCKET, SO_SNDBUF, &小, sizeof 小);
   std::string 文(1 << 20, 0);
