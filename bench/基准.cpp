@@ -130,6 +130,8 @@ enum class 读回局 { 位, 数, 局数 };
 }
 }  // namespace
 
+void 网络基准();
+
 int main() {
   翊文_初始化运行时(256 * 65536, 32768ull * 65536, 32 * 1048576, false, false);
   翊文_登记垃圾回收根(静态对象值(&根));
@@ -388,5 +390,6 @@ int main() {
     double s = 秒(t);
     std::printf("串开头是它吗 / 串结尾是它吗, short texts: %.1f M tests/s (%lld tests)\n", n / s / 1e6, (long long)n);
   }
+  网络基准();
   return 0;
 }
