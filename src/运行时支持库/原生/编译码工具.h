@@ -144,6 +144,10 @@ inline 翊文值 造构造(uint64_t k, std::initializer_list<翊文值> 字段) 
 }
 inline 翊文值 字段(翊文值 c, uint64_t i) { return 槽址(c)[i]; }
 
+// A boolean in the form compiled constants and 且/非 write (tag word 0); the
+// runtime's services write tag word 5. Tests read bit 0 of either.
+inline 翊文值 常爻(bool b) { return {b ? 1u : 0u, 0}; }
+
 // ---- tuples -------------------------------------------------------------------
 inline 翊文值 造元组(std::initializer_list<翊文值> 元) {
   uint64_t n = 元.size();
