@@ -1,9 +1,8 @@
-// Texts are cut into pieces as 串转通字符 cuts them: a lead byte with the
-// continuation bytes after it (a leading run of continuation bytes is one
-// piece). Every suffix tested here begins with a lead byte, so a piece-wise
-// suffix test is the byte-wise one. Paths are joined and cut only by the
-// path module's functions; the file tests are the runtime services the file
-// module's definitions run.
+// Code points are pieces as 串转通字符 cuts them: a lead byte with the
+// continuation bytes after it. The fixed suffixes tested natively here each
+// begin with a lead byte, so comparing their bytes is comparing their
+// pieces. Paths are joined and cut only by the path module's functions; the
+// file tests are the runtime services the file module's definitions run.
 #include "构建基础/包定位.h"
 
 #include <cstring>
@@ -13,7 +12,9 @@
 #include "包上下文存储.h"
 #include "字符串.h"
 #include "文件.h"
-#include "标准库/数据结构/爻术.h"
+#include "标准库/数据结构/多态列.h"
+#include "标准库/数据结构/多态列工具.h"
+#include "标准库/数据结构/字符串术.h"
 #include "标准库/操作系统/路径.h"
 
 namespace 构建基础::包定位 {
@@ -52,7 +53,9 @@ namespace 构建基础::包定位 {
 翊文值 收集包源码;
 
 namespace 路 = 标准库::操作系统::路径;
-using 标准库::数据结构::爻术::常爻;
+namespace 串 = 标准库::数据结构::字符串术;
+namespace 列 = 标准库::数据结构::多态列;
+namespace 列工具 = 标准库::数据结构::多态列工具;
 
 namespace {
 
@@ -74,14 +77,6 @@ bool 结尾是(翊文值 s, const char* 后缀) {
   return n >= m && std::memcmp(串字节址(s) + n - m, 后缀, m) == 0;
 }
 
-
-// 串开头是它吗 前缀 串: the bytes agree and 串 has a piece boundary where
-// the prefix ends.
-bool 片前缀(翊文值 前缀, 翊文值 串) {
-  uint64_t m = 串长(前缀), n = 串长(串);
-  const char* p = 串字节址(串);
-  return m <= n && std::memcmp(p, 串字节址(前缀), m) == 0 && (m == n || !是续字节((unsigned char)p[m]));
-}
 
 #define 标识匹配(式) 匹配失败文本("（" 式 "）：（所有者，包名） ⇒ …")
 #define 记录匹配(式) 匹配失败文本("（" 式 "）：（所有者，包名，包文件路径，直接依赖） ⇒ …")
@@ -114,26 +109,6 @@ bool 在前(翊文值 甲, 翊文值 乙) {
   return 造串(s);
 }
 
-// 间合 隔 列: the strings of the list in the frame slot 列 with 隔 between
-// them, in one new string; room is made first, so 列 is read again after.
-翊文值 间合串(const 帧基& 上, const 翊文值& 列, const char* 隔) {
-  uint64_t m = std::strlen(隔), 和 = 0, 个 = 0;
-  for (翊文值 l = 列; 下格(l, 列匹配("间合 分隔符 串列")); l = 尾(l)) 和 += 串长(头(l)), ++个;
-  if (个 == 0) return 空文();
-  和 += m * (个 - 1);
-  if (和 < 串长上限) 上.留出(串槽数(和));
-  翊文值 v;
-  char* d = 新建串(和, &v);
-  bool 首 = true;
-  for (翊文值 l = 列; 是缀(l); l = 尾(l)) {
-    if (!首) std::memcpy(d, 隔, m), d += m;
-    首 = false;
-    uint64_t k = 串长(头(l));
-    if (k) std::memcpy(d, 串字节址(头(l)), k);
-    d += k;
-  }
-  return v;
-}
 std::string 间合文(翊文值 列, const char* 隔) {
   std::string s;
   bool 首 = true;
@@ -158,41 +133,19 @@ bool 含名(翊文值 列值, 翊文值 值) {
 }
 翊文值 包内含名体(const 翊文值* 参) { return 常爻(含名(参[0], 参[1])); }
 
-// 按字符分段 分隔符 文本: the pieces between the pieces equal to 分隔符, empty
-// ones kept; the empty text has none.
-enum class 分段局 { 果, 局数 };
-翊文值 按字符分段体(原生帧<2, 分段局>& 上) {
+// 按字符分段 分隔符 文本: the code points, cut at those equal to 分隔符
+// (empty groups kept), each group joined again.
+enum class 分段局 { 谓, 局数 };
+跳转 按字符分段末(翊文值* 帧) {
   using enum 分段局;
-  uint64_t n = 串长(上.参(1)), m = 串长(上.参(0));
-  上[果] = 罄();
-  if (n == 0) return 上[果];
-  uint64_t 始 = 0;
-  for (;;) {
-    const char* p = 串字节址(上.参(1));
-    const char* s = 串字节址(上.参(0));
-    uint64_t j = 始;
-    bool 截 = false;
-    while (j < n) {
-      uint64_t k = j + 1;
-      while (k < n && 是续字节((unsigned char)p[k])) ++k;
-      if (k - j == m && std::memcmp(p + j, s, m) == 0) {
-        截 = true;
-        break;
-      }
-      j = k;
-    }
-    uint64_t 长 = j - 始;
-    翊文值 片 = 空文();
-    if (长) {
-      上.留出(串槽数(长) + 2);
-      片 = 造串(串字节址(上.参(1)) + 始, 长);
-    }
-    上[果] = 造缀(片, 上[果]);
-    上.循环点();
-    if (!截) break;
-    始 = j + m;
+  编译帧<分段局> 上{帧, 按字符分段末};
+  switch (上.序数()) {
+    case 1: return 上.调用(串::字符串相等吗, 上.捕获(0), 4);
+    case 4: 上[谓] = 上.结果(); return 上.调用(串::串转通字符, 上.参数(), 3);
+    case 3: return 上.依次调用(列工具::元素分隔, {上[谓], 上.结果()}, 2);
+    case 2: return 上.依次尾调用(列::态射, {上.结果(), 串::通字符转串});
+    default: 上.未知序数();
   }
-  return 就地反转(上[果], 罄());
 }
 
 }  // namespace
@@ -200,11 +153,10 @@ enum class 分段局 { 果, 局数 };
 void 查名称段(翊文值 名) {
   if (空串(名) || 同文(名, ".") || 同文(名, ".."))
     throw 翊文事故{"包或模块名称不可为空、点或双点"};
-  const char* p = 串字节址(名);
-  uint64_t n = 串长(名);
-  for (uint64_t i = 0; i < n; ++i)
+  字节 t = 字节之(名);
+  for (uint64_t i = 0; i < t.n; ++i)
     for (char c : {'/', '\\', '\n', '\t'})
-      if (片是(p, n, i, c)) throw 翊文事故{"名称含非法路径或控制字符：" + 文(名)};
+      if (片是(t, i, c)) throw 翊文事故{"名称含非法路径或控制字符：" + 文(名)};
 }
 
 bool 是包描述文件名(翊文值 路径) { return 结尾是(路径, 包后缀); }
@@ -334,7 +286,7 @@ namespace {
   编译帧<> 上{帧, 路径位于目录末};
   switch (上.序数()) {
     case 1: return 上.依次调用(路::路径合并, {上.参数(), 空文()}, 2);
-    case 2: return 上.返回(常爻(片前缀(上.结果(), 上.捕获(0))));
+    case 2: return 上.依次尾调用(串::串开头是它吗, {上.结果(), 上.捕获(0)});
     default: 上.未知序数();
   }
 }
@@ -560,13 +512,10 @@ enum class 内文件局 { 目, 模块, 真实, 局数 };
       return 原生步(上, [&] {
         if (是罄(上.参数())) throw 翊文事故{"未指定包内入口模块"};
         for (翊文值 l = 上.参数(); 下格(l, 列匹配("定位包内文件 索引 包值 段们")); l = 尾(l)) 查名称段(头(l));
-        return 上.全调用<1, 包目录末>({上.捕获(1)}, 4);
+        return 上.全调用<1, 包目录末>({上.捕获(1)}, 5);
       });
-    case 4: {
-      上[目] = 上.结果();
-      翊文值 接 = 间合串(上, 上.槽(6), "/");
-      return 上.依次调用(路::路径合并, {上[目], 接}, 3);
-    }
+    case 5: 上[目] = 上.结果(); return 上.依次调用(串::间合, {静态串("/"), 上.参数()}, 4);
+    case 4: return 上.依次调用(路::路径合并, {上[目], 上.结果()}, 3);
     case 3:
       return 原生步(上, [&] {
         uint64_t 长 = 串长(上.结果()) + sizeof 源后缀 - 1;
@@ -662,7 +611,7 @@ void 填() {
   登记并填(路径为链接, 原生定义<1, 路径为链接体>());
   登记并填(存放上下文, 原生定义<1, 存放上下文体>());
   登记并填(包内含名, 原生定义<2, 包内含名体>());
-  登记并填(按字符分段, 原生帧定义<2, 分段局, 按字符分段体>());
+  登记并填(按字符分段, 柯里定义<2, 按字符分段末>());
   登记并填(确认名称段, 原生定义<1, 确认名称段体, 0>());
   登记并填(确认短包名, 原生定义<1, 确认名称段体, 1>());
   登记并填(确认系统库名, 原生定义<1, 确认系统库名体>());

@@ -51,9 +51,7 @@ bool 是包描述文件名(翊文值 路径);  // ends in "。包。翊", per co
 
 // Small native pieces both package modules use.
 // The byte at i is the whole piece c: no continuation byte follows it.
-inline bool 片是(const char* p, uint64_t n, uint64_t i, char c) {
-  return i < n && p[i] == c && (i + 1 == n || !是续字节((unsigned char)p[i + 1]));
-}
+inline bool 片是(字节 t, uint64_t i, char c) { return i < t.n && t.p[i] == (unsigned char)c && 片尾(t, i) == i + 1; }
 // Field i of an identity or a record (a tuple with more than i slots);
 // anything else fails the match 文本.
 inline 翊文值 项(翊文值 t, unsigned i, const char* 文本) {
