@@ -53,6 +53,17 @@ TEST_F(包定位测试, 系统库名只收ASCII字母数字与四个符号) {
   EXPECT_EQ(测试::所抛(定::确认系统库名, {串(std::string("a\0b", 3))}), 消息);
 }
 
+TEST_F(包定位测试, 包内含名逐字节比较) {
+  auto 含 = [](const std::vector<std::string>& 列值, const std::string& 值) {
+    return 真(测试::求值(定::包内含名, {串列(列值), 串(值)}));
+  };
+  EXPECT_FALSE(含({}, ""));
+  EXPECT_TRUE(含({""}, ""));
+  EXPECT_TRUE(含({"a", "图"}, "图"));
+  EXPECT_FALSE(含({"a", "图"}, "A"));
+  EXPECT_FALSE(含({"ab"}, "a"));
+}
+
 TEST_F(包定位测试, 按字符分段保留空段) {
   struct 例 {
     std::string 隔, 文;
@@ -267,6 +278,21 @@ class 包发现测试 : public 临时夹测试 {
   }
 };
 using 包发现死亡测试 = 包发现测试;
+
+TEST_F(包发现测试, 路径服务) {
+  文件("实/f");
+  链(在("实"), "链");
+  链(在("无"), "悬");
+  EXPECT_EQ(测试::文(测试::求值(定::真实路径, {串(在("链/./f"))})), 在("实/f"));
+  std::filesystem::current_path(根);
+  EXPECT_EQ(测试::文(测试::求值(定::真实路径, {串("实/../链")})), 在("实"));
+  // The link itself is examined, dangling or not.
+  for (const char* p : {"链", "悬"}) EXPECT_TRUE(真(测试::求值(定::路径为链接, {串(在(p))}))) << p;
+  for (const char* p : {"实", "实/f", "无", "链/f"}) EXPECT_FALSE(真(测试::求值(定::路径为链接, {串(在(p))}))) << p;
+  // Stored under the working folder, by the runtime's store.
+  EXPECT_EQ(测试::文(测试::求值(定::存放上下文, {串("文本")})), 在(".qkbuild/翊构上下文/1.上下文"));
+  EXPECT_EQ(测试::文(测试::求值(定::存放上下文, {串("文本")})), 在(".qkbuild/翊构上下文/1.上下文"));
+}
 
 TEST_F(包发现测试, 目录包文件只收普通描述文件) {
   文件("p/甲。包。翊");
