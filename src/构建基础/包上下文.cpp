@@ -27,7 +27,6 @@ namespace 构建基础::包上下文 {
 namespace 定位 = 构建基础::包定位;
 namespace 路 = 标准库::操作系统::路径;
 using 定位::下格;
-using 定位::原生步;
 using 定位::项;
 
 bool 已启用() { return 串长(翊文_读取引用(包上下文缓存号)) != 0; }

@@ -66,14 +66,4 @@ inline bool 下格(翊文值 l, const char* 文本) {
   return false;
 }
 
-// Native work inside a step of a compiled function: a 翊文事故 thrown by 做
-// becomes a raise of its message, as in a native definition.
-template <class 帧, class 做法>
-跳转 原生步(const 帧& 上, 做法 做) {
-  try {
-    return 做();
-  } catch (const 翊文事故& e) {
-    return 上.事故(e.消息);
-  }
-}
 }  // namespace 构建基础::包定位
