@@ -357,6 +357,13 @@ template <class 帧>
 
 #define 匹配失败文本(文本) ("模式匹配错误，缺少分支：" 文本)
 
+// A new string of bytes held in C++ memory, room made for it first (so it
+// may collect, as a safe point does).
+inline 翊文值 成串(const 帧基& 上, const std::string& s) {
+  上.留出(串槽数(s.size()));
+  return 造串(s);
+}
+
 // Native work inside a step of a compiled function: a 翊文事故 thrown by 做
 // becomes a raise of its message, as in a native definition.
 template <class 做法>
