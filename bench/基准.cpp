@@ -4,6 +4,9 @@
 #include <cstdio>
 
 #include "字符串.h"
+#include "拓展库/癸象工具/癸象数据结构.h"
+#include "标准库/数据结构/字典术.h"
+#include "标准库/数据结构/字符流术.h"
 #include "标准库/数据结构/多态列.h"
 #include "标准库/数据结构/整数操作.h"
 #include "编译码工具.h"
@@ -75,6 +78,53 @@ template <bool 直接>
 // 加一 x = x + 1.
 翊文值 加一体(const 翊文值* 参) { return 整数(整数值(参[0]) + 1); }
 
+
+// ---- JSON text and string dictionaries ----------------------------------------
+// 读回 流: reads every string literal of a JSON text through the stream
+// module, stepping one byte over anything else; gives the number read.
+enum class 读回局 { 位, 数, 局数 };
+跳转 读回码(翊文值* 帧) {
+  namespace 字 = 标准库::数据结构::字符流术;
+  using enum 读回局;
+  编译帧<读回局> 上{帧, 读回码};
+  switch (上.序数()) {
+    case 1:
+      上[位] = 上.参数();
+      上[数] = 整数(0);
+      return 上.调用(字::字符流已经结束, 上[位], 5);
+    case 5:  // ended?
+      if (爻真(上.结果())) return 上.返回(上[数]);
+      return 上.依次调用(字::字符流匹配字符串, {上[位], 静态串("\"")}, 4);
+    case 4:  // at a quote?
+      if (爻真(上.结果())) return 上.调用(字::字符流获取癸象字符串, 上[位], 3);
+      return 上.依次调用(字::字符流前进字符串, {上[位], 静态串("x")}, 2);
+    case 3:
+      上[位] = 元组项(上.结果(), 1);
+      上[数] = 整数(整数值(上[数]) + 1);
+      return 上.调用(字::字符流已经结束, 上[位], 5);
+    case 2:
+      上[位] = 上.结果();
+      return 上.调用(字::字符流已经结束, 上[位], 5);
+    default: 上.未知序数();
+  }
+}
+
+// 插入组合 键 典 = 串典插入 典 键 键, for a left fold over the keys.
+跳转 插入组合末(翊文值* 帧) {
+  编译帧<> 上{帧, 插入组合末};
+  if (上.序数() != 1) 上.未知序数();
+  return 上.依次尾调用(标准库::数据结构::字典术::串典插入, {上.参数(), 上.捕获(0), 上.捕获(0)});
+}
+
+// 查找组合 典 键 数 = 数 + (1 when 串典查找 典 键 finds it).
+跳转 查找组合末(翊文值* 帧) {
+  编译帧<> 上{帧, 查找组合末};
+  switch (上.序数()) {
+    case 1: return 上.依次调用(标准库::数据结构::字典术::串典查找, {上.捕获(0), 上.捕获(1)}, 2);
+    case 2: return 上.返回(整数(整数值(上.参数()) + (可有构::是(上.结果()) ? 1 : 0)));
+    default: 上.未知序数();
+  }
+}
 }  // namespace
 
 int main() {
@@ -163,6 +213,69 @@ int main() {
       翊文_函数调用前垃圾回收(栈指针值(翊文栈开始), 整数(0));
     }
     std::printf("翊文_获取通字符:   %.0f MiB/s on 1 MiB (%llu pieces)\n", 次 / s, (unsigned long long)件);
+  }
+  {
+    // JSON: an array of 20000 objects of four string members, 100001 nodes.
+    namespace 癸 = 拓展库::癸象工具::癸象数据结构;
+    namespace 流 = 标准库::数据结构::字符流术;
+    static 翊文值 象, 文;
+    翊文_登记垃圾回收根(静态对象值(&象));
+    翊文_登记垃圾回收根(静态对象值(&文));
+    const int 个 = 20000;
+    const char* 键[] = {"名称", "路径", "种类", "注释"};
+    象 = 罄();
+    for (int i = 个 - 1; i >= 0; --i) {
+      翊文值 员 = 罄();
+      for (int j = 3; j >= 0; --j) {
+        std::string v = "值" + std::to_string(i) + (j == 3 ? "\t带\"引号\"" : "");
+        员 = 造缀(造元组({静态串(键[j]), 癸::癸象字符串构::造(造串(v))}), 员);
+      }
+      象 = 造缀(癸::癸象对象构::造(员), 象);
+    }
+    象 = 癸::癸象数组构::造(象);
+    const int 次 = 20;
+    auto t = 时钟::now();
+    for (int i = 0; i < 次; ++i) 文 = 翊文_应用(癸::癸象表示, {象}).值;
+    double s = 秒(t);
+    double 兆 = 串长(文) / 1048576.0;
+    std::printf("癸象表示:          %.1f MiB/s, %.1f M nodes/s (%.2f MiB text of 100001 nodes)\n", 兆 * 次 / s,
+                100001.0 * 次 / s / 1e6, 兆);
+    const int 读次 = 5;
+    int64_t 串数 = 0;
+    t = 时钟::now();
+    for (int i = 0; i < 读次; ++i) {
+      翊文值 f = 翊文_应用(流::创建字符流, {文}).值;
+      串数 = 整数值(翊文_应用(闭包(读回码), {f}).值);
+    }
+    s = 秒(t);
+    std::printf("字符流 read back:  %.1f MiB/s, %.2f M strings/s (%lld strings)\n", 兆 * 读次 / s,
+                串数 * 读次 / s / 1e6, (long long)串数);
+  }
+  {
+    // A string dictionary of 10^5 keys: inserts by a left fold, then 1000
+    // lookups spread over the whole list (each a linear scan).
+    namespace 典 = 标准库::数据结构::字典术;
+    namespace 列 = 标准库::数据结构::多态列;
+    static 翊文值 键列, 样本, 典值, 组合;
+    for (翊文值* r : {&键列, &样本, &典值, &组合}) 翊文_登记垃圾回收根(静态对象值(r));
+    const int64_t n = 100000, 查次 = 1000;
+    键列 = 罄();
+    for (int64_t i = n - 1; i >= 0; --i) 键列 = 造缀(造串("键" + std::to_string(i)), 键列);
+    样本 = 罄();
+    for (int64_t i = 0; i < 查次; ++i) 样本 = 造缀(造串("键" + std::to_string(i * (n / 查次))), 样本);
+    组合 = 柯里定义<2, 插入组合末>();
+    auto t = 时钟::now();
+    典值 = 翊文_应用(列::从左折叠, {组合, 典::空串典, 键列}).值;
+    double s = 秒(t);
+    std::printf("串典插入:          %.1f M inserts/s (%lld keys)\n", n / s / 1e6, (long long)n);
+    static 翊文值 查找组合 = 柯里定义<3, 查找组合末>();
+    组合 = 翊文_应用(查找组合, {典值}).值;
+    t = 时钟::now();
+    int64_t 找到 = 整数值(翊文_应用(列::从左折叠, {组合, 整数(0), 样本}).值);
+    s = 秒(t);
+    // Keys i·100 sit n − 1 − i·100 entries from the head: n/2 on average.
+    std::printf("串典查找:          %.0f lookups/s, %.0f M entries scanned/s (%lld of %lld found in %lld keys)\n",
+                查次 / s, 查次 * (n / 2.0) / s / 1e6, (long long)找到, (long long)查次, (long long)n);
   }
   return 0;
 }

@@ -1,0 +1,257 @@
+#include "标准库/数据结构/字典术.h"
+
+#include <string>
+
+#include "字符串.h"
+#include "标准库/数据结构/多态列.h"
+
+namespace 标准库::数据结构::字典术 {
+
+翊文值 串典;
+翊文值 构造串典;
+翊文值 空串典;
+翊文值 串典态射;
+翊文值 串典插入;
+翊文值 串典查找;
+翊文值 串典所有键;
+翊文值 串典读取;
+翊文值 串典删除;
+翊文值 存在键;
+翊文值 串典删除如果存在;
+翊文值 串典操作;
+翊文值 串典引用操作;
+翊文值 串典更新;
+翊文值 串典引用更新;
+
+namespace {
+
+// Lookups walk the entries natively, newest first: the first entry whose key
+// has the same bytes wins. Nothing here calls a closure but the functions
+// that the caller gives to 串典态射 and 串典操作, which go through 态射.
+
+#define 典匹配 匹配失败文本("（串典 典）：构造串典 列 ⇒ …")
+#define 条目匹配 匹配失败文本("（列表查找 列 键）：罄 ⇒ …；缀 头 尾 ⇒ …")
+
+inline 翊文值 常爻(bool b) { return {b ? 1u : 0u, 0}; }
+inline 翊文值 键(翊文值 条) { return 元组项(条, 0); }
+inline 翊文值 值(翊文值 条) { return 元组项(条, 1); }
+inline bool 键同(翊文值 a, 翊文值 b) { return 爻真(翊文_字符串相等(a, b)); }
+
+bool 是串典(翊文值 d) { return 串典构::是(d) && 字段数(d) == 1 && d.载荷 != 0; }
+
+// The entries of a dictionary.
+翊文值 条目(翊文值 d) {
+  if (!是串典(d)) 原生匹配失败(d, 典匹配);
+  return 串典构::取<0>(d);
+}
+
+// The first cell whose entry has the key k, or 罄; *序 counts the cells
+// before it.
+翊文值 找(翊文值 l, 翊文值 k, int64_t* 序 = nullptr) {
+  int64_t i = 0;
+  for (; 是缀(l); l = 尾(l), ++i)
+    if (键同(键(头(l)), k)) break;
+  if (!是缀(l) && !是罄(l)) 原生匹配失败(l, 条目匹配);
+  if (序) *序 = i;
+  return l;
+}
+
+// The keys of every entry, joined by "，".
+std::string 键文(翊文值 l) {
+  std::string s;
+  for (; 是缀(l); l = 尾(l)) {
+    翊文值 k = 键(头(l));
+    s.append(串字节址(k), 串长(k));
+    if (是缀(尾(l))) s += "，";
+  }
+  if (!是罄(l)) 原生匹配失败(l, 条目匹配);
+  return s;
+}
+
+// A missing key: the list search's message, then the dictionary's own line.
+[[noreturn]] void 未找到(const char* 列表前缀, const char* 串典行, 翊文值 l, 翊文值 k) {
+  std::string 键们 = 键文(l);
+  std::string m = 列表前缀;
+  m.append(串字节址(k), 串长(k));
+  m += "，列表：";
+  m += 键们;
+  m += 串典行;
+  m += 键们;
+  throw 翊文事故{m};
+}
+
+翊文值 串典体(const 翊文值* 参) { return 单参类型构::造(参[0]); }
+
+翊文值 插入体(const 翊文值* 参) {
+  翊文值 l = 条目(参[0]);
+  return 串典构::造(造缀(造元组({参[1], 参[2]}), l));
+}
+
+翊文值 查找体(const 翊文值* 参) {
+  翊文值 c = 找(条目(参[0]), 参[1]);
+  return 是缀(c) ? 可有构::造(值(头(c))) : 可无构::造();
+}
+
+翊文值 存在键体(const 翊文值* 参) { return 常爻(是缀(找(条目(参[0]), 参[1]))); }
+
+翊文值 读取体(const 翊文值* 参) {
+  翊文值 l = 条目(参[0]);
+  翊文值 c = 找(l, 参[1]);
+  if (!是缀(c)) 未找到("列表读取未找到：", "\n串典读取失败，串典键：", l, 参[1]);
+  return 值(头(c));
+}
+
+// The native builders keep the rest of the entries and the new cells,
+// newest first, in these locals.
+enum class 建局 { 余, 果, 局数 };
+
+// 串典所有键 d: the key of every entry, in entry order.
+翊文值 所有键体(原生帧<1, 建局>& 上) {
+  using enum 建局;
+  上[余] = 条目(上.参(0));
+  上[果] = 罄();
+  for (; 是缀(上[余]); 上[余] = 尾(上[余])) {
+    上[果] = 造缀(键(头(上[余])), 上[果]);
+    上.循环点();
+  }
+  if (!是罄(上[余])) 原生匹配失败(上[余], 条目匹配);
+  return 就地反转(上[果], 罄());
+}
+
+// The dictionary without the first entry of key 参(1): the entries before it
+// in new cells and pairs, the rest after it shared.
+template <unsigned N>
+翊文值 删除于(原生帧<N, 建局>& 上) {
+  using enum 建局;
+  翊文值 l = 条目(上.参(0));
+  int64_t 前 = 0;
+  翊文值 c = 找(l, 上.参(1), &前);
+  if (!是缀(c)) 未找到("列表删除未找到：", "\n串典删除失败，串典键：", l, 上.参(1));
+  上[余] = l;
+  上[果] = 罄();
+  for (int64_t i = 0; i < 前; ++i) {
+    翊文值 条 = 头(上[余]);
+    上[果] = 造缀(造元组({键(条), 值(条)}), 上[果]);
+    上[余] = 尾(上[余]);
+    上.循环点();
+  }
+  return 串典构::造(就地反转(上[果], 尾(上[余])));
+}
+
+翊文值 删除体(原生帧<2, 建局>& 上) { return 删除于(上); }
+
+翊文值 删除如果存在体(原生帧<2, 建局>& 上) {
+  if (!是缀(找(条目(上.参(0)), 上.参(1)))) return 上.参(0);
+  return 删除于(上);
+}
+
+// 串典更新 of the dictionary d: with the key 参(1) present, every entry of
+// it holds 参(2) and every cell is new; else the entry goes in front.
+翊文值 更新于(原生帧<3, 建局>& 上, 翊文值 d) {
+  using enum 建局;
+  翊文值 l = 条目(d);
+  if (!是缀(找(l, 上.参(1)))) return 串典构::造(造缀(造元组({上.参(1), 上.参(2)}), l));
+  上[余] = l;
+  上[果] = 罄();
+  for (; 是缀(上[余]); 上[余] = 尾(上[余])) {
+    翊文值 条 = 头(上[余]);
+    if (键同(键(条), 上.参(1))) 条 = 造元组({键(条), 上.参(2)});
+    上[果] = 造缀(条, 上[果]);
+    上.循环点();
+  }
+  if (!是罄(上[余])) 原生匹配失败(上[余], 条目匹配);
+  return 串典构::造(就地反转(上[果], 罄()));
+}
+
+翊文值 更新体(原生帧<3, 建局>& 上) { return 更新于(上, 上.参(0)); }
+
+翊文值 引用更新体(原生帧<3, 建局>& 上) {
+  翊文值 新 = 更新于(上, 翊文_读取引用(上.参(0)));
+  return 翊文_写入引用(新, 上.参(0));
+}
+
+// 串典态射 f d: 态射 over the entries with (key, value) ↦ f key value.
+跳转 键值应用码(翊文值* 帧) {  // captures f
+  编译帧<> 上{帧, 键值应用码};
+  if (上.序数() != 1) 上.未知序数();
+  翊文值 条 = 上.参数();
+  return 上.依次尾调用(上.捕获(0), {键(条), 值(条)});
+}
+
+跳转 态射末(翊文值* 帧) {
+  编译帧<> 上{帧, 态射末};
+  if (上.序数() != 1) 上.未知序数();
+  翊文值 d = 上.参数();
+  if (!是串典(d)) return 上.匹配失败(d, 典匹配);
+  翊文值 射 = 造元组({函数指针值(键值应用码), 上.捕获(0)});
+  return 上.依次尾调用(多态列::态射, {串典构::取<0>(d), 射});
+}
+
+// 串典操作 d k f: 态射 over the entries with an entry of key k ↦ (k, f
+// value), any other entry ↦ itself.
+enum class 操作项局 { 条, 局数 };
+
+跳转 操作项码(翊文值* 帧) {  // captures k, f
+  using enum 操作项局;
+  编译帧<操作项局> 上{帧, 操作项码};
+  switch (上.序数()) {
+    case 1:
+      if (!键同(键(上.参数()), 上.捕获(0))) return 上.返回(上.参数());
+      上[条] = 上.参数();
+      return 上.调用(上.捕获(1), 值(上[条]), 2);
+    case 2: return 上.返回(造元组({键(上[条]), 上.结果()}));
+    default: 上.未知序数();
+  }
+}
+
+跳转 操作末(翊文值* 帧) {
+  编译帧<> 上{帧, 操作末};
+  switch (上.序数()) {
+    case 1: {
+      翊文值 d = 上.捕获(0);
+      if (!是串典(d)) return 上.匹配失败(d, 典匹配);
+      翊文值 射 = 造元组({函数指针值(操作项码), 上.捕获(1), 上.参数()});
+      return 上.依次调用(多态列::态射, {串典构::取<0>(上.捕获(0)), 射}, 2);
+    }
+    case 2: return 上.返回(串典构::造(上.结果()));
+    default: 上.未知序数();
+  }
+}
+
+// 串典引用操作 cell k f: the cell is written only once 串典操作 returned.
+跳转 引用操作末(翊文值* 帧) {
+  编译帧<> 上{帧, 引用操作末};
+  switch (上.序数()) {
+    case 1: {
+      翊文值 d = 翊文_读取引用(上.捕获(0));
+      return 上.全调用<3, 操作末>({d, 上.捕获(1), 上.参数()}, 2);
+    }
+    case 2: return 上.返回(翊文_写入引用(上.结果(), 上.捕获(0)));
+    default: 上.未知序数();
+  }
+}
+
+void 填() {
+  登记并填(串典, 原生定义<1, 串典体>());
+  // The type's value and the constructor build the same thing, as two values.
+  登记并填(构造串典, 原生定义<1, 串典体, 1>());
+  登记并填(空串典, 串典构::造(罄()));
+  登记并填(串典态射, 柯里定义<2, 态射末>());
+  登记并填(串典插入, 原生定义<3, 插入体>());
+  登记并填(串典查找, 原生定义<2, 查找体>());
+  登记并填(串典所有键, 原生帧定义<1, 建局, 所有键体>());
+  登记并填(串典读取, 原生定义<2, 读取体>());
+  登记并填(串典删除, 原生帧定义<2, 建局, 删除体>());
+  登记并填(存在键, 原生定义<2, 存在键体>());
+  登记并填(串典删除如果存在, 原生帧定义<2, 建局, 删除如果存在体>());
+  登记并填(串典操作, 柯里定义<3, 操作末>());
+  登记并填(串典引用操作, 柯里定义<3, 引用操作末>());
+  登记并填(串典更新, 原生帧定义<3, 建局, 更新体>());
+  登记并填(串典引用更新, 原生帧定义<3, 建局, 引用更新体>());
+}
+
+}  // namespace
+
+跳转 初始化(翊文值* 帧) { return 简单初始化<填>(帧); }
+
+}  // namespace 标准库::数据结构::字典术
