@@ -91,7 +91,7 @@ TEST_F(序列化工具测试, 不是节点名称或字段不合的值是匹配�
 }
 
 TEST_F(序列化工具测试, 长串列的树组节点在安全点之间写成) {
-  测试::准备(64);  // room for the list built here without collecting
+  测试::准备(测试::压力() ? 4 : 64);  // room for the list built here without collecting
   const int64_t n = 测试::压力() ? 2000 : 100000;
   static 翊文值 串们;
   翊文_登记垃圾回收根(静态对象值(&串们));
