@@ -151,6 +151,20 @@ namespace {
 翊文值 种(uint64_t k, std::initializer_list<翊文值> 字段) { return 造构造(k, 字段); }
 }  // namespace
 
+std::string 引号(const std::string& 文) {
+  std::string s = "\"";
+  s += 文;
+  s += '"';
+  return s;
+}
+
+const char* const 内建常量名们[16] = {
+    "内建类型字符串", "内建类型整数",     "内建类型小数",     "内建类型动态分类值", "内建类型有",
+    "内建类型爻",     "内建类型元类型",   "内建爻阳",         "内建爻阴",           "内建有元",
+    "内建函数抛出异常", "内建函数尝试运行", "内建函数整数相等", "内建函数整数大于",   "内建函数整数减",
+    "内建函数以当前续延调用"};
+const char* const 作文们[7] = {"寻", "寻观", "寻观诵", "寻诵", "观", "观诵", "诵"};
+
 const std::vector<种例>& 有字段种例() {
   using I = std::vector<翊文值>;
   auto 例 = [](uint64_t k, std::function<I()> 字, std::string 文) {

@@ -19,6 +19,13 @@ std::string 文本(翊文值 象);
 // booleans by their bit alone. Walks with a stack of its own.
 bool 值等(翊文值 a, 翊文值 b);
 
+// The JSON text of a string that needs no escapes: it between quotes.
+std::string 引号(const std::string& 文);
+// The JSON names of the 16 built-in constants and the texts of the 7
+// structure operations, in constructor order.
+extern const char* const 内建常量名们[16];
+extern const char* const 作文们[7];
+
 // A node kind with sample fields and the compact text of its JSON form.
 struct 种例 {
   uint64_t 号;
