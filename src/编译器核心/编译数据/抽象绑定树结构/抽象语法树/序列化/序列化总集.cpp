@@ -26,6 +26,23 @@ using 写::确是;
 // collection check, so every step that resumes after a call passes a safe
 // point before it builds: a deep tree is built on the way back up.
 
+// The children of a node, in both directions: 末 on the next element of
+// the list in the local 余, resuming at step 3; false once the list is done.
+template <翊文代码 末, class 局>
+bool 下一子(const 编译帧<局>& 上, 跳转* 跳) {
+  翊文值 l = 上[局::余];
+  if (是缀(l)) {
+    上[局::余] = 尾(l);
+    *跳 = 上.template 全调用<1, 末>({头(l)}, 3);
+    return true;
+  }
+  if (!是罄(l)) {
+    *跳 = 上.匹配失败(l, 序列化态射匹配);
+    return true;
+  }
+  return false;
+}
+
 // 抽象语法序列化 式.
 enum class 写局 { 式, 名, 余, 果, 局数 };  // the node, its kind's or hint's form, children left, forms newest first
 
@@ -63,13 +80,8 @@ enum class 写局 { 式, 名, 余, 果, 局数 };  // the node, its kind's or hi
     case 3: 上[果] = 造缀(上.结果(), 上[果]); break;
     default: 上.未知序数();
   }
-  翊文值 l = 上[余];
-  if (是缀(l)) {
-    上[余] = 尾(l);
-    return 上.全调用<1, 写末>({头(l)}, 3);
-  }
-  if (!是罄(l)) return 上.匹配失败(l, 序列化态射匹配);
-  翊文值 子 = 癸::癸象数组构::造(就地反转(上[果], l));
+  if (跳转 跳; 下一子<写末>(上, &跳)) return 跳;
+  翊文值 子 = 癸::癸象数组构::造(就地反转(上[果], 罄()));
   return 上.返回(写::造对象(
       {{静态串("类型"), 写::象串("式节点")}, {静态串("节点名称"), 上[名]}, {静态串("参数"), 子}}));
 }
@@ -141,13 +153,8 @@ enum class 读局 { 名, 余, 果, 局数 };  // the kind or hint, elements left
     case 3: 上[果] = 造缀(上.结果(), 上[果]); break;
     default: 上.未知序数();
   }
-  翊文值 l = 上[余];
-  if (是缀(l)) {
-    上[余] = 尾(l);
-    return 上.全调用<1, 读末>({头(l)}, 3);
-  }
-  if (!是罄(l)) return 上.匹配失败(l, 序列化态射匹配);
-  return 上.返回(式节点构::造(上[名], 就地反转(上[果], l)));
+  if (跳转 跳; 下一子<读末>(上, &跳)) return 跳;
+  return 上.返回(式节点构::造(上[名], 就地反转(上[果], 罄())));
 }
 
 // 表达式树组反序列化 j.
