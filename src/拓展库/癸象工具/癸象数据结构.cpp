@@ -4,6 +4,8 @@
 #include <cstring>
 #include <vector>
 
+#include "数值.h"
+
 namespace 拓展库::癸象工具::癸象数据结构 {
 
 翊文值 癸象;
@@ -46,25 +48,10 @@ struct 待写 {
   bool 对象;
 };
 
-// Room for k slots before one allocation that may be larger than the heap's
-// reserve: collects while the free heap is short, letting the heap double,
-// until they fit or the heap is at its limit (the allocation then reports
-// the exhausted heap). Everything live is in the frame's slots.
-void 留出(const 帧基& 上, uint64_t k) {
-  auto 余 = [] { return (uint64_t)(当前堆结束 - 翊文_当前分配指针); };
-  while (余() < k) {
-    bool 已到上限 = (uint64_t)(当前堆结束 - 当前堆) >= 最大堆大小;
-    上.发布();
-    翊文_函数调用前垃圾回收(栈指针值(上.址), 整数(上.大小));
-    if (已到上限) return;
-    应扩展堆 = 余() < k;
-  }
-}
-
 // The text of a result, joined as the pieces of a list are.
 翊文值 成串(const 帧基& 上, const std::string& s) {
   if (s.size() > 0xFFFFFFFFull) 报错并中止("通字符拼接结果超过运行时长度上限");
-  留出(上, 串槽数(s.size()));
+  上.留出(串槽数(s.size()));
   return 造串(s);
 }
 
@@ -122,9 +109,21 @@ void 转义写入(std::string& 出, const char* 字节, uint64_t 长) {
   出.append(字节 + 始, 长 - 始);
 }
 
+// Decimals are written in the C locale while it stands, as 小数表示 writes
+// them, whatever locale the process has set.
+namespace {
+struct C区域下 {
+  locale_t 原 = C区域() ? uselocale(C区域()) : (locale_t)0;
+  ~C区域下() {
+    if (C区域()) uselocale(原);
+  }
+};
+}  // namespace
+
 // Depth-first in list order, with the open containers on a stack of our own,
 // so nesting costs no native stack.
 void 表示写入(std::string& 出, 翊文值 v) {
+  C区域下 区域;
   std::vector<待写> 栈;
   for (;;) {
     // Write v, or open it and go on with its first element.

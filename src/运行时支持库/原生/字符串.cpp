@@ -13,7 +13,6 @@
 namespace {
 constexpr uint64_t 长度上限 = 0xFFFFFFFFull;  // no string reaches this many bytes
 
-inline bool 是续字节(unsigned char c) { return (c & 0xC0) == 0x80; }
 
 }  // namespace
 

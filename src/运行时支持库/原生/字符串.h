@@ -25,3 +25,5 @@
 
 // The number of lead bytes (anything but 0x80-0xBF) among n bytes.
 uint64_t 首字节数(const unsigned char* p, uint64_t n);
+// A UTF-8 continuation byte (10xxxxxx); every other byte starts a piece.
+inline bool 是续字节(unsigned char c) { return (c & 0xC0) == 0x80; }

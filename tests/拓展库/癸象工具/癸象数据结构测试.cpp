@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "字符串.h"
+#include "数值.h"
 #include "测试工具.h"
 
 namespace 癸 = 拓展库::癸象工具::癸象数据结构;
@@ -89,6 +90,17 @@ TEST_F(运行时测试, 癸象表示的文本) {
   for (const 例& e : 表) {
     SCOPED_TRACE(e.文本);
     EXPECT_EQ(表示(e.值()), e.文本);
+  }
+}
+
+// A decimal is written as the decimal text of the runtime, whatever the C
+// library makes of signs of zeros and NaNs.
+TEST_F(运行时测试, 癸象小数即小数表示) {
+  const double 无穷 = std::numeric_limits<double>::infinity();
+  const double 非数 = std::numeric_limits<double>::quiet_NaN();
+  for (double x : {0.0, -0.0, 1.5, -1.0, 0.1, 1e300, -1e-300, 无穷, -无穷, 非数, -非数}) {
+    SCOPED_TRACE(x);
+    EXPECT_EQ(表示(小(x)), 测试::文(翊文_小数转字符串(小数(x))));
   }
 }
 
@@ -216,11 +228,7 @@ TEST_F(运行时测试, 癸象表示的匹配失败) {
   };
   for (const 例& e : 表) {
     SCOPED_TRACE(e.名);
-    ::testing::internal::CaptureStderr();
-    std::string 消息 = 测试::所抛(癸::癸象表示, {e.值()});
-    std::string 错 = ::testing::internal::GetCapturedStderr();
-    EXPECT_EQ(消息.rfind("模式匹配错误，缺少分支：", 0), 0u) << 消息;
-    EXPECT_NE(错.find("模式匹配失败式"), std::string::npos) << 错;
+    std::string 错 = 测试::匹配失败([&] { return 测试::应用(癸::癸象表示, {e.值()}); });
     EXPECT_NE(错.find(e.转储), std::string::npos) << 错;
   }
 }

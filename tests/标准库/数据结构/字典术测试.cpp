@@ -255,17 +255,25 @@ TEST_F(字典术测试, 引用操作与引用更新) {
   EXPECT_EQ(读典(翊文_读取引用(格)), (项表{{"k", 1}, {"k", 2}}));
 }
 
-TEST_F(字典术测试, 不是串典) {
-  for (翊文值* f : {&典::串典查找, &典::串典读取, &典::存在键, &典::串典删除}) {
-    ::testing::internal::CaptureStderr();
-    std::string m = 测试::所抛(*f, {整数(3), 测试::串("k")});
-    ::testing::internal::GetCapturedStderr();
-    EXPECT_EQ(m.rfind("模式匹配错误，缺少分支：", 0), 0u) << m;
+TEST_F(字典术测试, 不是串典或条目不是对子) {
+  for (翊文值* f : {&典::串典查找, &典::串典读取, &典::存在键, &典::串典删除, &典::串典删除如果存在})
+    测试::匹配失败([&] { return 测试::应用(*f, {整数(3), 测试::串("k")}); });
+  测试::匹配失败([] { return 测试::应用(典::串典所有键, {典::串典构::造(整数(4))}); });
+  测试::匹配失败([] { return 测试::应用(典::串典态射, {柯里定义<2, 取值末>(), 整数(4)}); });
+  测试::匹配失败([] { return 测试::应用(典::串典操作, {整数(4), 测试::串("k"), 静态闭包<加十码>()}); });
+  // An entry that is no (string, value) pair, after a good one.
+  甲 = 典::串典构::造(测试::列({造元组({测试::串("a"), 整数(1)}), 整数(9)}));
+  for (翊文值* f : {&典::串典查找, &典::串典读取, &典::串典删除}) {
+    std::string 错 = 测试::匹配失败([&] { return 测试::应用(*f, {甲, 测试::串("z")}); });
+    EXPECT_NE(错.find("9"), std::string::npos) << 错;
   }
-  ::testing::internal::CaptureStderr();
-  std::string m = 测试::所抛(典::串典所有键, {典::串典构::造(整数(4))});
-  ::testing::internal::GetCapturedStderr();
-  EXPECT_EQ(m.rfind("模式匹配错误，缺少分支：", 0), 0u) << m;
+  测试::匹配失败([] { return 测试::应用(典::串典所有键, {甲}); });
+  测试::匹配失败([] { return 测试::应用(典::串典更新, {甲, 测试::串("z"), 整数(0)}); });
+  测试::匹配失败([] { return 测试::应用(典::串典态射, {柯里定义<2, 取值末>(), 甲}); });
+  测试::匹配失败([] { return 测试::应用(典::串典操作, {甲, 测试::串("z"), 静态闭包<加十码>()}); });
+  // A pair whose key is no string.
+  甲 = 典::串典构::造(测试::列({造元组({整数(5), 整数(1)})}));
+  测试::匹配失败([] { return 测试::应用(典::串典查找, {甲, 测试::串("z")}); });
 }
 
 // Long dictionaries in a small language stack.
@@ -294,6 +302,25 @@ TEST(字典术长, 长串典) {
   r = 测试::求值(典::串典态射, {柯里定义<2, 取值末>(), d});
   EXPECT_EQ(整数值(头(r)), n - 1);
   EXPECT_EQ((int64_t)测试::列元素(r).size(), n);
+}
+
+// A missing key in a dictionary whose keys make a message larger than what
+// is left of the heap: room is made before it is raised.
+TEST(字典术长, 找不到时的长消息) {
+  测试::准备(4);
+  static 翊文值 d;
+  翊文_登记垃圾回收根(静态对象值(&d));
+  const int 个 = 20000;
+  const std::string 长键(20, 'k');
+  d = 罄();
+  for (int i = 0; i < 个; ++i) d = 造缀(造元组({造串(长键), 整数(i)}), d);
+  d = 典::串典构::造(d);
+  uint64_t 堆 = (uint64_t)(当前堆结束 - 当前堆);
+  while ((uint64_t)(翊文_当前分配指针 - 当前堆) < 堆 * 85 / 100) 分配槽(1);
+  std::string m = 测试::所抛(典::串典读取, {d, 静态串("无")});
+  const size_t 键文长 = 个 * 长键.size() + (个 - 1) * std::string("，").size();
+  EXPECT_EQ(m.size(), std::string("列表读取未找到：无，列表：\n串典读取失败，串典键：").size() + 2 * 键文长);
+  EXPECT_EQ(m.rfind("列表读取未找到：无，列表：kkkk", 0), 0u);
 }
 
 }  // namespace

@@ -157,4 +157,24 @@ TEST_F(字符流测试, 癸象字符串的致命错误) {
   }
 }
 
+// A rest, or a literal, larger than what is left of the heap: room is made
+// for it first.
+TEST(字符流大文本, 余下大于堆的余量) {
+  测试::准备(4);
+  static 翊文值 流值;
+  翊文_登记垃圾回收根(静态对象值(&流值));
+  const std::string 文本 = "\"" + std::string(1500000, 'z') + "\"";
+  流值 = 测试::求值(流::创建字符流, {测试::串(文本)});
+  uint64_t 堆 = (uint64_t)(当前堆结束 - 当前堆);
+  auto 填到 = [&] {
+    while ((uint64_t)(翊文_当前分配指针 - 当前堆) < 堆 * 85 / 100) 分配槽(1);
+  };
+  填到();
+  EXPECT_EQ(串长(测试::求值(流::字符流获取剩余字符串, {流值})), 文本.size());
+  填到();
+  翊文值 r = 测试::求值(流::字符流获取癸象字符串, {流值});
+  EXPECT_EQ(串长(元组项(r, 0)), 文本.size() - 2);
+  EXPECT_EQ(整数值(元组项(元组项(r, 1), 2)), (int64_t)文本.size());
+}
+
 }  // namespace
