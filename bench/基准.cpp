@@ -14,8 +14,10 @@
 #include "标准库/数据结构/字符流术.h"
 #include "标准库/数据结构/多态列.h"
 #include "标准库/数据结构/多态列工具.h"
+#include "标准库/数据结构/字符串术.h"
 #include "标准库/数据结构/整数操作.h"
 #include "标准库/数据结构/爻术.h"
+#include "编译器核心/编译数据/抽象绑定树结构/抽象语法树/序列化/序列化总集.h"
 #include "编译器核心/编译数据/抽象绑定树结构/抽象语法树/抽象语法树基础操作.h"
 #include "编译器核心/编译数据/构造表.h"
 #include "编译器核心/编译数据/编译配置/全局配置.h"
@@ -136,7 +138,24 @@ enum class 读回局 { 位, 数, 局数 };
     default: 上.未知序数();
   }
 }
+// A tree of n nodes (every 表达式 value counts): nested one-parameter
+// functions whose bodies call 「f」 on the parameter and on the next one,
+// six nodes a level, with a string token now and then beside the call.
+翊文值 基准树(int64_t n) {
+  翊文值 t = 自由变量构::造(静态串("底"));
+  int64_t 数 = 1;
+  for (int64_t i = 0; 数 + 6 <= n; ++i, 数 += 6) {
+    翊文值 参 = 式节点构::造(参数节点构::造(显式构::造()), 造缀(绑定变量构::造(整数(1)), 造缀(t, 罄())));
+    翊文值 头 = i % 3 ? 自由变量构::造(静态串("f")) : 式节点构::造(字符串节点构::造(静态串("文")), 罄());
+    翊文值 调 = 式节点构::造(函数调用构::造(), 造缀(头, 造缀(参, 罄())));
+    t = 式节点构::造(拉姆达抽象构::造(显式构::造()), 造缀(绑定构::造(可有构::造(静态串("x")), 调), 罄()));
+  }
+  for (; 数 < n; ++数) t = 绑定构::造(可无构::造(), t);
+  return t;
+}
 }  // namespace
+
+void 网络基准();
 
 int main() {
   翊文_初始化运行时(256 * 65536, 32768ull * 65536, 32 * 1048576, false, false);
@@ -325,6 +344,78 @@ int main() {
     std::printf("整数范围 2x input: %.2f times the time (with the fold %.2f)\n", 时[1][0] / 时[0][0],
                 (时[1][0] + 时[1][1]) / (时[0][0] + 时[0][1]));
   }
+  // ---- 字符串术 ---------------------------------------------------------------
+  {
+    namespace 字 = 标准库::数据结构::字符串术;
+    static 翊文值 文本, 文本组[2], 中间;
+    翊文_登记垃圾回收根(静态对象值(&文本));
+    for (翊文值& t : 文本组) 翊文_登记垃圾回收根(静态对象值(&t));
+    翊文_登记垃圾回收根(静态对象值(&中间));
+    // Mixed text: ASCII, three-byte characters, line breaks, literal brackets.
+    auto 造文本 = [](size_t 字节数) {
+      std::string 文;
+      while (文.size() < 字节数) 文 += "abc翊文字符串def，』\n「：xyz\t0123456789";
+      文.resize(字节数);
+      return 造串(文);
+    };
+    文本组[0] = 造文本(1u << 20);
+    文本组[1] = 造文本(2u << 20);
+    // 跑 over 文本, a text of 1 or 2 MiB, each run after a collection that
+    // is not timed (so that no run pays for an earlier run's garbage, and
+    // none is interrupted by a collection copying its half-built result);
+    // the two sizes take turns and the best of nine runs counts: MiB/s at
+    // 1 MiB and the time ratio 2 MiB / 1 MiB.
+    auto 量 = [&](const char* 名, auto 跑) {
+      double 时[2] = {1e30, 1e30};
+      for (int b = 0; b < 10; ++b) {
+        for (int k = 0; k < 2; ++k) {
+          文本 = 文本组[k];
+          翊文_函数调用前垃圾回收(栈指针值(翊文栈开始), 整数(0));
+          auto t = 时钟::now();
+          跑();
+          double s = 秒(t);
+          if (b > 0 && s < 时[k]) 时[k] = s;  // the first round warms up
+        }
+      }
+      std::printf("%s %.0f MiB/s on 1 MiB, 2 MiB / 1 MiB time %.2f\n", 名, 1 / 时[0], 时[1] / 时[0]);
+    };
+    量("串转通字符 + 通字符转串:", [] {
+      中间 = 翊文_应用(字::串转通字符, {文本}).值;
+      翊文_应用(字::通字符转串, {中间});
+      中间 = 空值;
+    });
+    量("表示串:", [] { 翊文_应用(字::表示串, {文本}); });
+    量("串查找替换:", [] { 翊文_应用(字::串查找替换, {文本, 静态串("字符串"), 静态串("zz")}); });
+    量("串开头是它吗 + 串结尾是它吗, whole text:", [] {
+      翊文_应用(字::串开头是它吗, {文本, 文本});
+      翊文_应用(字::串结尾是它吗, {文本, 文本});
+    });
+    // n tests of a short text, prefix and suffix in turn, called from
+    // compiled code through the curried stages.
+    enum class 测环局 { 余, 局数 };
+    static 翊文代码 测环;
+    测环 = [](翊文值* 帧) -> 跳转 {
+      using enum 测环局;
+      编译帧<测环局> 上{帧, 测环};
+      switch (上.序数()) {
+        case 1: 上[余] = 上.参数(); break;
+        case 2: break;
+        default: 上.未知序数();
+      }
+      int64_t n = 整数值(上[余]);
+      if (n == 0) return 上.返回(整数(0));
+      上[余] = 整数(n - 1);
+      翊文值 测 = (n & 1) ? 字::串开头是它吗 : 字::串结尾是它吗;
+      return 上.依次调用(测, {(n & 1) ? 静态串("翊文") : 静态串("术。"), 静态串("翊文字符串术。")}, 2);
+    };
+    const int64_t n = 10000000;
+    翊文_函数调用前垃圾回收(栈指针值(翊文栈开始), 整数(0));
+    auto t = 时钟::now();
+    翊文_应用(闭包(测环), {整数(n)});
+    double s = 秒(t);
+    std::printf("串开头是它吗 / 串结尾是它吗, short texts: %.1f M tests/s (%lld tests)\n", n / s / 1e6, (long long)n);
+  }
+  网络基准();
   {
     // The lexer over generated sources: names, strings with escapes,
     // numbers, keywords and comments, line after line.
@@ -401,6 +492,38 @@ int main() {
     std::printf("词法 log off:      %.3f ms on 4 KiB, %ld bytes of log\n", 关 * 1e3, 关字节);
     std::printf("词法 log on:       %.1f ms on 4 KiB, %.1f MiB of log (%.0f times the time)\n", 开 * 1e3,
                 (开字节 - 关字节) / 1048576.0, 开 / 关);
+  }
+  {
+    // Tree JSON: write a tree of 10^5 nodes and read it back, and the same
+    // at twice the size. Rounds of the two sizes alternate, each from a
+    // freshly collected heap holding just the trees; the best of seven.
+    namespace 总 = 编译器核心::编译数据::抽象绑定树结构::抽象语法树::序列化::序列化总集;
+    static 翊文值 树[2], 象;
+    for (翊文值* r : {&树[0], &树[1], &象}) 翊文_登记垃圾回收根(静态对象值(r));
+    const int64_t 数[2] = {100000, 200000};
+    for (int k = 0; k < 2; ++k) 树[k] = 基准树(数[k]);
+    double 写时[2] = {1e9, 1e9}, 读时[2] = {1e9, 1e9}, 往返[2] = {1e9, 1e9};
+    for (int i = 0; i < 7; ++i) {
+      for (int k = 0; k < 2; ++k) {
+        象 = 空值;
+        翊文_函数调用前垃圾回收(栈指针值(翊文栈开始), 整数(0));
+        auto t = 时钟::now();
+        象 = 翊文_应用(总::抽象语法序列化, {树[k]}).值;
+        double a = 秒(t);
+        t = 时钟::now();
+        应用结果 r = 翊文_应用(总::抽象语法反序列化, {象});
+        double b = 秒(t);
+        if (r.抛出) std::printf("tree JSON read-back raised\n");
+        写时[k] = std::min(写时[k], a);
+        读时[k] = std::min(读时[k], b);
+        往返[k] = std::min(往返[k], a + b);
+      }
+    }
+    for (int k = 0; k < 2; ++k)
+      std::printf("tree JSON %lld nodes: write %.1f ms, read %.1f ms, round trip %.1f ms (%.2f M nodes/s)\n",
+                  (long long)数[k], 写时[k] * 1e3, 读时[k] * 1e3, 往返[k] * 1e3, 数[k] / 往返[k] / 1e6);
+    std::printf("tree JSON 2x size:  %.2f times the time\n", 往返[1] / 往返[0]);
+    树[0] = 树[1] = 象 = 空值;
   }
   // ---- tree substitution ------------------------------------------------------
   {
