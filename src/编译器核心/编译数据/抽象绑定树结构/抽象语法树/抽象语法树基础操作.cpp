@@ -301,7 +301,7 @@ namespace {
 const char* 爻文(bool b) { return b ? "阳" : "阴"; }
 
 
-// ---- 3.106: built-in nodes, closing and opening ---------------------------------
+// ---- built-in nodes, closing and opening ---------------------------------
 
 翊文值 内建体(const 翊文值* 参) { return 式节点构::造(内建节点构::造(参[0]), 罄()); }
 
@@ -364,7 +364,7 @@ bool 是内建常量文(std::string_view s) {
   return 元值;
 }
 
-// ---- 3.107: binder names -----------------------------------------------------------
+// ---- binder names -----------------------------------------------------------
 
 翊文值 获取可能绑定名体(const 翊文值* 参) { return 可能绑定名(参[0]); }
 
@@ -538,7 +538,7 @@ enum class 构造局 { 名, 局数 };
   }
 }
 
-// ---- 3.107: open, transform, close under a handler ---------------------------
+// ---- open, transform, close under a handler ---------------------------
 
 // The body run under the handler, and the retry: 操作 名, then the body
 // opened with 名, the partial result applied to it, and that closed over 名.
@@ -679,7 +679,7 @@ enum class 条件局 { 名, 局数 };
   }
 }
 
-// ---- 3.109: substitution ---------------------------------------------------------
+// ---- substitution ---------------------------------------------------------
 
 翊文值 式替换体(原生帧<2, 无局>& 上) {
   工作栈 栈{上};
@@ -738,7 +738,7 @@ enum class 条件局 { 名, 局数 };
   return 栈[式位];
 }
 
-// ---- 3.110: queries ------------------------------------------------------------------
+// ---- queries ------------------------------------------------------------------
 
 // The pattern variables of 式, pushed onto 栈 in walk order.
 void 推模式变量(工作栈& 栈, 翊文值 式) {
