@@ -240,7 +240,8 @@ struct 帧基 {
 
   // Raises x: tail call of the current handler.
   跳转 抛出(翊文值 x) const { return 尾调用(当前异常处理器, x); }
-  跳转 事故(const std::string& 消息) const { return 抛出(造串(消息)); }
+  // Raises a new string of 消息, room made for it first (it may be long).
+  跳转 事故(const std::string& 消息) const;
   // A pattern match found no branch: dump v, raise the match's text
   // (which begins with "模式匹配错误，缺少分支：").
   跳转 匹配失败(翊文值 v, const char* 文本) const;

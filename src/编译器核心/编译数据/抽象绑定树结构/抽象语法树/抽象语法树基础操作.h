@@ -7,6 +7,8 @@
 #include <string_view>
 #include <vector>
 
+#include "拓展库/顺序标识符/顺序标识符.h"
+#include "编译器核心/编译数据/抽象绑定树结构/抽象语法树/抽象语法树表示.h"
 #include "编译器核心/编译数据/构造表.h"
 #include "编译码工具.h"
 
@@ -161,7 +163,7 @@ void 先序(翊文值 根, int64_t 始深, const char* 匹配, 前函数&& 前) 
 
 // 下个字符序数 前缀: the prefix and the shared counter's next value. Takes a
 // few slots, never collects.
-翊文值 新序名(翊文值 前缀);
+using 拓展库::顺序标识符::顺序标识符::新序名;
 // 获取可能绑定名: the hint, or a fresh "绑" name.
 翊文值 可能绑定名(翊文值 式);
 
@@ -199,6 +201,6 @@ bool 串同(翊文值 a, 翊文值 b, const char* 匹配);
 std::string_view 串视(翊文值 s, const char* 匹配);
 // Throws 头 followed by 表达式表示 of 式.
 [[noreturn]] void 报式(std::string 头, 翊文值 式);
-// 参式表示, appended.
-void 写参式(std::string& 出, 翊文值 形);
+// 参式表示, appended (the representation module's).
+using 抽象语法树表示::写参式;
 }  // namespace 编译器核心::编译数据::抽象绑定树结构::抽象语法树::抽象语法树基础操作
