@@ -98,7 +98,7 @@ enum class 解局 { 栈, 入, 果, 局数 };
     }
     上[栈] = 造缀(栈绑定构::造(自由变量构::取<0>(t), 罄(), 罄()), 上[栈]);
     if (末) break;
-    上[解局::入] = 尾(尾(后));
+    上[解局::入] = 尾(后);
     上.循环点();
   }
   // Newest first, so consing each name gives them oldest first.
