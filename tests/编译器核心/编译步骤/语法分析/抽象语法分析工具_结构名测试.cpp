@@ -7,23 +7,15 @@
 #include <vector>
 
 #include "编译器核心/编译数据/抽象绑定树结构/抽象语法树/抽象语法树表示.h"
+#include "编译器核心/编译步骤/语法分析/声明测试工具.h"
 #include "编译器核心/树测试工具.h"
 
 namespace {
 namespace 工 = 编译器核心::编译步骤::语法分析::抽象语法分析工具;
 namespace 表示 = 编译器核心::编译数据::抽象绑定树结构::抽象语法树::抽象语法树表示;
 using namespace 树测;
+using namespace 声测;
 
-std::string 示列(翊文值 l) {
-  std::string s;
-  表示::写表达式列(s, l);
-  return s;
-}
-std::string 示(翊文值 v) {
-  std::string s;
-  表示::写表达式(s, v);
-  return s;
-}
 翊文值 投(const std::string& 名, 翊文值 子) { return 式节点构::造(结构投影构::造(测试::串(名)), 式列({子})); }
 
 TEST_F(运行时测试, 文件操作种类的三种作用) {
