@@ -10,12 +10,11 @@ namespace {
 TEST_F(运行时测试, 未设置的前向引用) {
   EXPECT_EQ(测试::所抛(翊文_读取引用(合::解表达式引用), {整数(1)}), "尚未设置具体值");
   EXPECT_EQ(测试::所抛(翊文_读取引用(合::编译全局主模块引用), {整数(1)}), "尚未设置具体值41");
-  for (翊文值* 格 : {&合::解表达式默认操作符引用, &合::抽象语法解析编译单元引用}) {
-    // The first argument is taken; the second raises.
-    应用结果 半 = 测试::应用(翊文_读取引用(*格), {整数(1)});
-    EXPECT_FALSE(半.抛出);
-    EXPECT_EQ(测试::所抛(翊文_读取引用(*格), {整数(1), 整数(2)}), "尚未设置具体值");
-  }
+  // The first argument is taken; the second raises. (The unit parser's cell
+  // is filled when the analysis starts.)
+  应用结果 半 = 测试::应用(翊文_读取引用(合::解表达式默认操作符引用), {整数(1)});
+  EXPECT_FALSE(半.抛出);
+  EXPECT_EQ(测试::所抛(翊文_读取引用(合::解表达式默认操作符引用), {整数(1), 整数(2)}), "尚未设置具体值");
   EXPECT_NE(翊文_读取引用(合::解表达式默认操作符引用).载荷, 翊文_读取引用(合::抽象语法解析编译单元引用).载荷);
 }
 
