@@ -8,6 +8,7 @@
 #include "标准库/数据结构/字典术.h"
 #include "标准库/数据结构/字符流术.h"
 #include "标准库/数据结构/多态列.h"
+#include "标准库/数据结构/字符串术.h"
 #include "标准库/数据结构/整数操作.h"
 #include "编译码工具.h"
 
@@ -276,6 +277,77 @@ int main() {
     // Keys i·100 sit n − 1 − i·100 entries from the head: n/2 on average.
     std::printf("串典查找:          %.0f lookups/s, %.0f M entries scanned/s (%lld of %lld found in %lld keys)\n",
                 查次 / s, 查次 * (n / 2.0) / s / 1e6, (long long)找到, (long long)查次, (long long)n);
+  }
+  // ---- 字符串术 ---------------------------------------------------------------
+  {
+    namespace 字 = 标准库::数据结构::字符串术;
+    static 翊文值 文本, 文本组[2], 中间;
+    翊文_登记垃圾回收根(静态对象值(&文本));
+    for (翊文值& t : 文本组) 翊文_登记垃圾回收根(静态对象值(&t));
+    翊文_登记垃圾回收根(静态对象值(&中间));
+    // Mixed text: ASCII, three-byte characters, line breaks, literal brackets.
+    auto 造文本 = [](size_t 字节数) {
+      std::string 文;
+      while (文.size() < 字节数) 文 += "abc翊文字符串def，』\n「：xyz\t0123456789";
+      文.resize(字节数);
+      return 造串(文);
+    };
+    文本组[0] = 造文本(1u << 20);
+    文本组[1] = 造文本(2u << 20);
+    // 跑 over 文本, a text of 1 or 2 MiB, each run after a collection that
+    // is not timed (so that no run pays for an earlier run's garbage, and
+    // none is interrupted by a collection copying its half-built result);
+    // the two sizes take turns and the best of nine runs counts: MiB/s at
+    // 1 MiB and the time ratio 2 MiB / 1 MiB.
+    auto 量 = [&](const char* 名, auto 跑) {
+      double 时[2] = {1e30, 1e30};
+      for (int b = 0; b < 10; ++b) {
+        for (int k = 0; k < 2; ++k) {
+          文本 = 文本组[k];
+          翊文_函数调用前垃圾回收(栈指针值(翊文栈开始), 整数(0));
+          auto t = 时钟::now();
+          跑();
+          double s = 秒(t);
+          if (b > 0 && s < 时[k]) 时[k] = s;  // the first round warms up
+        }
+      }
+      std::printf("%s %.0f MiB/s on 1 MiB, 2 MiB / 1 MiB time %.2f\n", 名, 1 / 时[0], 时[1] / 时[0]);
+    };
+    量("串转通字符 + 通字符转串:", [] {
+      中间 = 翊文_应用(字::串转通字符, {文本}).值;
+      翊文_应用(字::通字符转串, {中间});
+      中间 = 空值;
+    });
+    量("表示串:", [] { 翊文_应用(字::表示串, {文本}); });
+    量("串查找替换:", [] { 翊文_应用(字::串查找替换, {文本, 静态串("字符串"), 静态串("zz")}); });
+    量("串开头是它吗 + 串结尾是它吗, whole text:", [] {
+      翊文_应用(字::串开头是它吗, {文本, 文本});
+      翊文_应用(字::串结尾是它吗, {文本, 文本});
+    });
+    // n tests of a short text, prefix and suffix in turn, called from
+    // compiled code through the curried stages.
+    enum class 测环局 { 余, 局数 };
+    static 翊文代码 测环;
+    测环 = [](翊文值* 帧) -> 跳转 {
+      using enum 测环局;
+      编译帧<测环局> 上{帧, 测环};
+      switch (上.序数()) {
+        case 1: 上[余] = 上.参数(); break;
+        case 2: break;
+        default: 上.未知序数();
+      }
+      int64_t n = 整数值(上[余]);
+      if (n == 0) return 上.返回(整数(0));
+      上[余] = 整数(n - 1);
+      翊文值 测 = (n & 1) ? 字::串开头是它吗 : 字::串结尾是它吗;
+      return 上.依次调用(测, {(n & 1) ? 静态串("翊文") : 静态串("术。"), 静态串("翊文字符串术。")}, 2);
+    };
+    const int64_t n = 10000000;
+    翊文_函数调用前垃圾回收(栈指针值(翊文栈开始), 整数(0));
+    auto t = 时钟::now();
+    翊文_应用(闭包(测环), {整数(n)});
+    double s = 秒(t);
+    std::printf("串开头是它吗 / 串结尾是它吗, short texts: %.1f M tests/s (%lld tests)\n", n / s / 1e6, (long long)n);
   }
   return 0;
 }

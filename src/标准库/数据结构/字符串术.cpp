@@ -1,0 +1,576 @@
+#include "标准库/数据结构/字符串术.h"
+
+#include <cstring>
+#include <string>
+
+#include "字符串.h"
+#include "拼音.h"
+#include "标准库/数据结构/多态列.h"
+#include "编译码工具.h"
+
+namespace 标准库::数据结构::字符串术 {
+
+翊文值 串转通字符;
+翊文值 获取字符;
+翊文值 通字符转串;
+翊文值 合并;
+翊文值 串组合并;
+翊文值 字符串拼接;
+翊文值 间合;
+翊文值 字符串相等吗;
+翊文值 串相等;
+翊文值 字符串相等;
+翊文值 串组相等;
+翊文值 是子字符串吗;
+翊文值 串结尾是它吗;
+翊文值 串开头是它吗;
+翊文值 去除串结尾;
+翊文值 去除串开头;
+翊文值 表示串;
+翊文值 获取子字符串;
+翊文值 串长度;
+翊文值 搜索单个;
+翊文值 串从左搜索单个;
+翊文值 串从右搜索单个;
+翊文值 字节长度;
+翊文值 字符转整数;
+翊文值 字节转字符串;
+翊文值 字符串转无调拼音;
+翊文值 字符串转拼音首字母;
+翊文值 串是模糊子序列吗;
+翊文值 串含非阿斯基字符吗;
+翊文值 串查找替换;
+翊文值 多态列表示;
+翊文值 串列表示;
+翊文值 可选值表示;
+
+namespace {
+
+// Positions, counts and comparisons are by pieces: a piece is a lead byte
+// (anything but 0x80-0xBF) with the continuation bytes after it, and a run of
+// continuation bytes at the very start is a piece of its own. The
+// definitions work on the bytes and build no piece lists (but 串转通字符,
+// whose result is one): pieces are equal when their bytes are, so a run of a
+// text's pieces equals another text's pieces exactly when the bytes are the
+// same and a piece boundary follows them. Lengths come from the strings'
+// tags, so zero bytes and invalid UTF-8 are plain data.
+
+constexpr uint64_t 长度上限 = 0xFFFFFFFFull;  // no string reaches this many bytes
+
+inline bool 是续(unsigned char c) { return (c & 0xC0) == 0x80; }
+// A boolean in the form compiled constants and 且/非 write (tag word 0).
+inline 翊文值 常爻(bool b) { return {b ? 1u : 0u, 0}; }
+
+// The bytes of a string. Heap strings move at a collection: a view is taken
+// afresh after every safe point.
+struct 字节 {
+  const unsigned char* p;
+  uint64_t n;
+};
+inline 字节 读(翊文值 s) { return {reinterpret_cast<const unsigned char*>(串字节址(s)), 串长(s)}; }
+
+// Where the piece that starts at i ends.
+inline uint64_t 片尾(字节 t, uint64_t i) {
+  for (++i; i < t.n && 是续(t.p[i]); ++i) {
+  }
+  return i;
+}
+// The number of pieces in the first k bytes (k = 0 or a piece boundary).
+inline uint64_t 片数(字节 t, uint64_t k) { return k == 0 ? 0 : 首字节数(t.p, k) + (是续(t.p[0]) ? 1 : 0); }
+inline uint64_t 片数(字节 t) { return 片数(t, t.n); }
+// Whether t's pieces from the boundary i begin with all of q's pieces.
+inline bool 片前缀(字节 t, uint64_t i, 字节 q) {
+  if (q.n > t.n - i) return false;
+  if (q.n == 0) return true;
+  uint64_t e = i + q.n;
+  return std::memcmp(t.p + i, q.p, q.n) == 0 && (e == t.n || !是续(t.p[e]));
+}
+// The boundary after the first k pieces; false when t has fewer.
+bool 前片界(字节 t, uint64_t k, uint64_t* 位) {
+  uint64_t i = 0;
+  for (; k > 0; --k) {
+    if (i >= t.n) return false;
+    i = 片尾(t, i);
+  }
+  *位 = i;
+  return true;
+}
+// The boundary before the last k pieces; false when t has fewer.
+bool 后片界(字节 t, uint64_t k, uint64_t* 位) {
+  uint64_t i = t.n;
+  for (; k > 0; --k) {
+    if (i == 0) return false;
+    do --i;
+    while (i > 0 && 是续(t.p[i]));
+  }
+  *位 = i;
+  return true;
+}
+
+// Joined lengths are checked as the runtime's join checks them, before
+// anything is allocated.
+inline void 加长(uint64_t& 和, uint64_t 长) {
+  和 += 长;
+  if (和 > 长度上限) 报错并中止("通字符拼接结果超过运行时长度上限");
+}
+inline void 定长(uint64_t 和) {
+  if (和 == 长度上限) 报错并中止("字节串长度超过运行时上限");
+}
+
+// Room for k slots at the allocation pointer before one allocation that may
+// be larger than the heap's reserve: collects when the free heap is short and
+// lets the heap grow until they fit or the heap is at its limit (the
+// allocation then ends the program, as any allocation past the end does).
+// Everything live must be in the frame's slots.
+void 腾出(const 帧基& 上, uint64_t k) {
+  auto 余 = [] { return (uint64_t)(当前堆结束 - 翊文_当前分配指针); };
+  while (余() < k) {
+    bool 已到上限 = (uint64_t)(当前堆结束 - 当前堆) >= 最大堆大小;
+    上.发布();
+    翊文_函数调用前垃圾回收(栈指针值(上.址), 整数(上.大小));
+    if (已到上限) return;
+    应扩展堆 = 余() < k;
+  }
+}
+
+// A new string of bytes [a, b) of the string that 源 reads, with room made
+// first.
+template <class 源>
+翊文值 截取(const 帧基& 上, 源 s, uint64_t a, uint64_t b) {
+  腾出(上, 串槽数(b - a));
+  return 造串(reinterpret_cast<const char*>(读(s()).p) + a, b - a);
+}
+
+#define 列匹配(式) 匹配失败文本("（" 式 "）：罄 ⇒ …；缀 头 尾 ⇒ …")
+
+// Walks the strings that l holds, in order: a list's elements, or l itself
+// (单). False with *坏 at a node that is neither 罄 nor 缀.
+template <bool 单, class 做>
+bool 逐串(翊文值 l, 做 f, 翊文值* 坏) {
+  if constexpr (单) {
+    f(l, true);
+    return true;
+  }
+  for (bool 首 = true; 是缀(l); l = 尾(l), 首 = false) f(头(l), 首);
+  if (是罄(l)) return true;
+  *坏 = l;
+  return false;
+}
+
+// The strings of the list that 列 reads (单: the one string it reads)
+// joined, with the string that 隔 reads between neighbours (the list with
+// the separator put between its elements, then joined), inside 前 and 后 (a
+// second join of three strings when they are given). Both are read afresh
+// after room is made.
+template <bool 单 = false, class 列源, class 隔源>
+翊文值 合成(const 帧基& 上, 列源 列, 隔源 隔, const char* 匹配文本, const char* 前 = "", const char* 后 = "") {
+  uint64_t 隔长 = 串长(隔()), 和 = 0;
+  翊文值 坏;
+  auto 量 = [&](翊文值 s, bool 首) {
+    if (!首) 加长(和, 隔长);
+    加长(和, 串长(s));
+  };
+  if (!逐串<单>(列(), 量, &坏)) 原生匹配失败(坏, 匹配文本);
+  定长(和);
+  uint64_t 前长 = std::strlen(前), 后长 = std::strlen(后);
+  if (前长 + 后长 > 0) {
+    uint64_t 内 = 和;
+    和 = 前长;
+    加长(和, 内);
+    加长(和, 后长);
+    定长(和);
+  }
+  腾出(上, 串槽数(和));
+  翊文值 v;
+  char* d = 新建串(和, &v);
+  std::memcpy(d, 前, 前长);
+  d += 前长;
+  字节 g = 读(隔());
+  auto 抄 = [&](翊文值 s, bool 首) {
+    if (!首 && g.n) {
+      std::memcpy(d, g.p, g.n);
+      d += g.n;
+    }
+    字节 b = 读(s);
+    if (b.n) std::memcpy(d, b.p, b.n);
+    d += b.n;
+  };
+  逐串<单>(列(), 抄, &坏);
+  std::memcpy(d, 后, 后长);
+  return v;
+}
+inline 翊文值 无隔() { return 静态串(""); }
+
+// 串转通字符 text: one new string per piece, the list built from the back.
+enum class 片局 { 果, 局数 };
+
+翊文值 串转通字符体(原生帧<1, 片局>& 上) {
+  using enum 片局;
+  上[果] = 罄();
+  uint64_t e = 串长(上.参(0));
+  while (e > 0) {
+    字节 t = 读(上.参(0));
+    uint64_t i = e - 1;
+    while (i > 0 && 是续(t.p[i])) --i;
+    // A long piece may pass the reserve that the rounds between two safe
+    // points count on.
+    uint64_t 槽 = 串槽数(e - i) + 2;
+    if (槽 > 16) {
+      腾出(上, 槽);
+      t = 读(上.参(0));
+    }
+    翊文值 片 = 造串(reinterpret_cast<const char*>(t.p) + i, e - i);
+    上[果] = 造缀(片, 上[果]);
+    e = i;
+    上.循环点();
+  }
+  return 上[果];
+}
+
+template <unsigned N>
+using 原帧 = 原生帧<N, 无局>;
+
+翊文值 通字符转串体(原帧<1>& 上) {
+  return 合成(上, [&] { return 上.参(0); }, 无隔, 列匹配("通字符转串 串列"));
+}
+
+翊文值 字符串拼接体(原帧<2>& 上) {
+  uint64_t 和 = 串长(上.参(0)) + 串长(上.参(1));
+  // Past the limit the runtime ends the program before it allocates.
+  if (和 < 长度上限) 腾出(上, 串槽数(和));
+  return 翊文_字符串拼接(上.参(0), 上.参(1));
+}
+
+// 间合 分隔符 strings.
+翊文值 间合体(原帧<2>& 上) {
+  return 合成(上, [&] { return 上.参(1); }, [&] { return 上.参(0); }, 列匹配("间合 分隔符 串列"));
+}
+
+翊文值 字符串相等吗体(const 翊文值* 参) { return 翊文_字符串相等(参[0], 参[1]); }
+
+// 串组相等 a b: the first difference ends the walk.
+翊文值 串组相等体(const 翊文值* 参) {
+  翊文值 a = 参[0], b = 参[1];
+  for (;;) {
+    if (是缀(a) && 是缀(b)) {
+      if (!爻真(翊文_字符串相等(头(a), 头(b)))) return 常爻(false);
+      a = 尾(a);
+      b = 尾(b);
+      continue;
+    }
+    if (是罄(a) && 是罄(b)) return 常爻(true);
+    if ((是罄(a) && 是缀(b)) || (是缀(a) && 是罄(b))) return 常爻(false);
+    原生匹配失败(是罄(a) || 是缀(a) ? b : a, 匹配失败文本("（串组相等 甲 乙）：缀 缀 ⇒ …；罄 罄 ⇒ …；罄 缀 ⇒ …；缀 罄 ⇒ …"));
+  }
+}
+
+翊文值 是子字符串吗体(const 翊文值* 参) { return 翊文_是子字符串(参[0], 参[1]); }
+
+// 串开头是它吗 prefix text.
+翊文值 串开头是它吗体(const 翊文值* 参) { return 常爻(片前缀(读(参[1]), 0, 读(参[0]))); }
+
+// 串结尾是它吗 suffix text: the suffix's bytes at the end, beginning at a
+// piece boundary.
+翊文值 串结尾是它吗体(const 翊文值* 参) {
+  字节 s = 读(参[0]), t = 读(参[1]);
+  if (s.n > t.n) return 常爻(false);
+  uint64_t i = t.n - s.n;
+  if (s.n == 0) return 常爻(true);
+  return 常爻(std::memcmp(t.p + i, s.p, s.n) == 0 && (i == 0 || !是续(t.p[i])));
+}
+
+// 去除串开头 prefix text: as many pieces off the front as the prefix has; the
+// pieces are not compared.
+翊文值 去除串开头体(原帧<2>& 上) {
+  字节 t = 读(上.参(1));
+  uint64_t 位;
+  if (!前片界(t, 片数(读(上.参(0))), &位)) throw 翊文事故{"索引异常"};
+  return 截取(上, [&] { return 上.参(1); }, 位, t.n);
+}
+
+// 去除串结尾 suffix text: as many pieces off the end as the suffix has.
+翊文值 去除串结尾体(原帧<2>& 上) {
+  uint64_t 位;
+  if (!后片界(读(上.参(1)), 片数(读(上.参(0))), &位)) throw 翊文事故{"索引异常"};
+  return 截取(上, [&] { return 上.参(1); }, 0, 位);
+}
+
+// 表示串 text: the text of a source literal. A piece is escaped only when it
+// is exactly one of the characters of the table; 「 takes the ： after it
+// along. The characters that start an escape are all lead bytes, so every
+// one of them starts a piece, and the runs between them are whole pieces,
+// copied as they stand.
+template <class 写>
+void 转义(字节 t, 写 出) {
+  static const std::string 换行 = "「：换行：」", 制表 = "「：制表：」", 闭括 = "「：』：」", 开注 = "「：「：：」";
+  auto 是 = [&](uint64_t i, uint64_t e, unsigned char b0, unsigned char b1, unsigned char b2) {
+    return e - i == 3 && t.p[i] == b0 && t.p[i + 1] == b1 && t.p[i + 2] == b2;
+  };
+  uint64_t 始 = 0, i = 0;  // 始: the start of the run copied unchanged
+  while (i < t.n) {
+    unsigned char c = t.p[i];
+    if (c != '\n' && c != '\t' && c != 0xE3) {
+      ++i;
+      continue;
+    }
+    uint64_t e = 片尾(t, i), 下 = e;
+    const std::string* 换 = nullptr;
+    if (e - i == 1) {
+      换 = c == '\n' ? &换行 : c == '\t' ? &制表 : nullptr;
+    } else if (是(i, e, 0xE3, 0x80, 0x8F)) {  // 』
+      换 = &闭括;
+    } else if (是(i, e, 0xE3, 0x80, 0x8C) && e < t.n && 是(e, 片尾(t, e), 0xEF, 0xBC, 0x9A)) {  // 「：
+      换 = &开注;
+      下 = e + 3;
+    }
+    if (换) {
+      出(t.p + 始, i - 始);
+      出(换->data(), 换->size());
+      始 = 下;
+    }
+    i = 下;
+  }
+  出(t.p + 始, t.n - 始);
+}
+
+翊文值 表示串体(原帧<1>& 上) {
+  static const std::string 开 = "『", 闭 = "』";
+  uint64_t 体长 = 0;
+  转义(读(上.参(0)), [&](const void*, uint64_t n) { 体长 += n; });
+  // The body is joined first, then the literal's three parts.
+  uint64_t 和 = 0;
+  加长(和, 体长);
+  定长(和);
+  和 = 开.size();
+  加长(和, 体长);
+  加长(和, 闭.size());
+  定长(和);
+  腾出(上, 串槽数(和));
+  翊文值 v;
+  char* d = 新建串(和, &v);
+  auto 写 = [&](const void* p, uint64_t n) {
+    if (n) std::memcpy(d, p, n);
+    d += n;
+  };
+  写(开.data(), 开.size());
+  转义(读(上.参(0)), 写);
+  写(闭.data(), 闭.size());
+  return v;
+}
+
+// 获取子字符串 start end text: the pieces from start on (start outside 0 …
+// the piece count raises), at most end − start of them (wrapping; a negative
+// count keeps the rest).
+翊文值 获取子字符串体(原帧<3>& 上) {
+  int64_t 始 = 整数值(上.参(0));
+  int64_t 数 = (int64_t)(上.参(1).载荷 - 上.参(0).载荷);
+  字节 t = 读(上.参(2));
+  uint64_t a, b = t.n;
+  if (始 < 0 || !前片界(t, (uint64_t)始, &a)) throw 翊文事故{"索引异常"};
+  if (数 >= 0 && 前片界({t.p + a, t.n - a}, (uint64_t)数, &b)) b += a;
+  return 截取(上, [&] { return 上.参(2); }, a, b);
+}
+
+翊文值 串长度体(const 翊文值* 参) { return 整数((int64_t)片数(读(参[0]))); }
+
+// Whether a match of q's pieces stands at byte p: a piece starts there and
+// q's bytes are followed by a piece boundary.
+inline bool 片处相配(字节 t, uint64_t p, 字节 q) { return (p == 0 || !是续(t.p[p])) && 片前缀(t, p, q); }
+
+// 搜索单个 from-the-left query target: the first (or last) piece position
+// where the query's pieces begin. The search runs inside an escape
+// continuation, which takes one escape number for good; the numbering of
+// later escapes depends on it.
+翊文值 搜索(bool 从左, 翊文值 查询, 翊文值 目标) {
+  翊文_获取下个续延异常编号();
+  字节 q = 读(查询), t = 读(目标);
+  if (t.n == 0 || q.n > t.n) return 可无构::造();
+  // An empty query matches at every position: the first, or the last one.
+  if (q.n == 0) return 可有构::造(整数(从左 ? 0 : (int64_t)片数(t) - 1));
+  if (从左) {
+    for (uint64_t c = 0; q.n <= t.n - c;) {
+      auto* m = static_cast<const unsigned char*>(memmem(t.p + c, t.n - c, q.p, q.n));
+      if (!m) break;
+      uint64_t p = (uint64_t)(m - t.p);
+      if (片处相配(t, p, q)) return 可有构::造(整数((int64_t)片数(t, p)));
+      c = p + 1;
+    }
+  } else {
+    for (uint64_t 界 = t.n - q.n + 1; 界 > 0;) {  // candidates below 界
+      auto* m = static_cast<const unsigned char*>(memrchr(t.p, q.p[0], 界));
+      if (!m) break;
+      uint64_t p = (uint64_t)(m - t.p);
+      if (片处相配(t, p, q)) return 可有构::造(整数((int64_t)片数(t, p)));
+      界 = p;
+    }
+  }
+  return 可无构::造();
+}
+翊文值 搜索单个体(const 翊文值* 参) { return 搜索(爻真(参[0]), 参[1], 参[2]); }
+翊文值 串从左搜索单个体(const 翊文值* 参) { return 搜索(true, 参[0], 参[1]); }
+翊文值 串从右搜索单个体(const 翊文值* 参) { return 搜索(false, 参[0], 参[1]); }
+
+翊文值 字节长度体(const 翊文值* 参) { return 翊文_字符串字节长度(参[0]); }
+
+// 字符转整数 text index (bytes): beyond the length raises; a negative index
+// ends the program in the runtime.
+翊文值 字符转整数体(const 翊文值* 参) {
+  if (整数值(参[1]) > (int64_t)串长(参[0])) throw 翊文事故{"序数超出范围"};
+  return 翊文_字符转整数(参[0], 参[1]);
+}
+
+翊文值 字节转字符串体(const 翊文值* 参) { return 翊文_字节转字符串(参[0]); }
+
+// The pinyin services read the text as a C string; an empty string may have
+// no bytes at all. Their Latin text may be longer than the input: room for
+// three bytes of it per byte is made first.
+template <翊文值 (*服务)(翊文值)>
+翊文值 拼音体(原帧<1>& 上) {
+  腾出(上, 串槽数(3 * 串长(上.参(0)) + 16));
+  翊文值 s = 上.参(0);
+  return 服务(s.载荷 ? s : 静态串(""));
+}
+
+// 串是模糊子序列吗 query target: the query's pieces in the target in order,
+// each taken at its first equal piece.
+翊文值 串是模糊子序列吗体(const 翊文值* 参) {
+  字节 q = 读(参[0]), t = 读(参[1]);
+  for (uint64_t i = 0, j = 0;;) {
+    if (i >= q.n) return 常爻(true);
+    if (j >= t.n) return 常爻(false);
+    uint64_t qe = 片尾(q, i), te = 片尾(t, j);
+    if (qe - i == te - j && std::memcmp(q.p + i, t.p + j, qe - i) == 0) i = qe;
+    j = te;
+  }
+}
+
+// 串含非阿斯基字符吗 text: a piece whose first byte is above 127. Only the
+// first byte of the text and lead bytes start pieces, and a lead byte above
+// 127 is at least 0xC0.
+翊文值 串含非阿斯基字符吗体(const 翊文值* 参) {
+  字节 t = 读(参[0]);
+  if (t.n == 0) return 常爻(false);
+  bool 有 = t.p[0] >= 0x80;
+  for (uint64_t i = 1; i < t.n && !有; ++i) 有 = t.p[i] >= 0xC0;
+  return 常爻(有);
+}
+
+// 串查找替换 text find replacement: from the front, every run of pieces equal
+// to find's pieces is replaced, and the walk goes on after it. An empty find
+// would never move on; the text is then given back unchanged.
+template <class 写>
+void 替换(字节 t, 字节 f, 字节 r, 写 出) {
+  uint64_t 始 = 0;  // the start of the run copied unchanged
+  for (uint64_t c = 0; f.n <= t.n - c;) {
+    auto* m = static_cast<const unsigned char*>(memmem(t.p + c, t.n - c, f.p, f.n));
+    if (!m) break;
+    uint64_t p = (uint64_t)(m - t.p);
+    if (!片处相配(t, p, f)) {
+      c = p + 1;
+      continue;
+    }
+    出(t.p + 始, p - 始);
+    出(r.p, r.n);
+    始 = c = p + f.n;
+  }
+  出(t.p + 始, t.n - 始);
+}
+
+翊文值 串查找替换体(原帧<3>& 上) {
+  auto 文 = [&] { return 上.参(0); };
+  if (串长(上.参(1)) == 0) return 截取(上, 文, 0, 串长(文()));
+  uint64_t 和 = 0;
+  替换(读(文()), 读(上.参(1)), 读(上.参(2)), [&](const void*, uint64_t n) { 加长(和, n); });
+  定长(和);
+  腾出(上, 串槽数(和));
+  翊文值 v;
+  char* d = 新建串(和, &v);
+  替换(读(文()), 读(上.参(1)), 读(上.参(2)), [&](const void* p, uint64_t n) {
+    if (n) std::memcpy(d, p, n);
+    d += n;
+  });
+  return v;
+}
+
+// 串列表示 list: the strings as they stand, between 【 and 】, with ， between
+// neighbours.
+翊文值 串列表示体(原帧<1>& 上) {
+  return 合成(
+      上, [&] { return 上.参(0); }, [] { return 静态串("，"); }, 列匹配("态射 列 射"), "【", "】");
+}
+
+// 多态列表示 renderer list: 态射 renders every element, first element first,
+// and the renderings are joined as 串列表示 joins its strings.
+跳转 多态列表示末(翊文值* 帧) {
+  编译帧<> 上{帧, 多态列表示末};
+  switch (上.序数()) {
+    case 1: return 上.依次调用(多态列::态射, {上.参数(), 上.捕获(0)}, 2);
+    case 2: return 上.全尾调用<1, 原生帧末<1, 无局, 串列表示体>>({上.结果()});
+    default: 上.未知序数();
+  }
+}
+
+// 可选值表示 元素表示 可选: "可无", or the rendering of the content inside
+// "可有（" and "）".
+enum class 可选局 { 文, 局数 };
+
+跳转 可选值表示末(翊文值* 帧) {
+  using enum 可选局;
+  编译帧<可选局> 上{帧, 可选值表示末};
+  switch (上.序数()) {
+    case 1: {
+      翊文值 o = 上.参数();
+      if (可无构::是(o)) return 上.返回(静态串("可无"));
+      if (可有构::是(o)) return 上.调用(上.捕获(0), 可有构::取<0>(o), 2);
+      return 上.匹配失败(o, 匹配失败文本("（可选值表示 元素表示 可选）：可无 ⇒ …；可有 元素 ⇒ …"));
+    }
+    case 2:
+      上[文] = 上.结果();
+      上.发布();
+      // One string: the walk has no node to fail on.
+      return 上.返回(合成<true>(上, [&] { return 上[文]; }, 无隔, "", "可有（", "）"));
+    default: 上.未知序数();
+  }
+}
+
+void 填() {
+  登记并填(串转通字符, 原生帧定义<1, 片局, 串转通字符体>());
+  登记并填(获取字符, 串转通字符);
+  登记并填(通字符转串, 原生帧定义<1, 无局, 通字符转串体>());
+  登记并填(合并, 通字符转串);
+  登记并填(串组合并, 通字符转串);
+  登记并填(字符串拼接, 原生帧定义<2, 无局, 字符串拼接体>());
+  登记并填(间合, 原生帧定义<2, 无局, 间合体>());
+  登记并填(字符串相等吗, 原生定义<2, 字符串相等吗体>());
+  登记并填(串相等, 字符串相等吗);
+  登记并填(字符串相等, 字符串相等吗);
+  登记并填(串组相等, 原生定义<2, 串组相等体>());
+  登记并填(是子字符串吗, 原生定义<2, 是子字符串吗体>());
+  登记并填(串结尾是它吗, 原生定义<2, 串结尾是它吗体>());
+  登记并填(串开头是它吗, 原生定义<2, 串开头是它吗体>());
+  登记并填(去除串结尾, 原生帧定义<2, 无局, 去除串结尾体>());
+  登记并填(去除串开头, 原生帧定义<2, 无局, 去除串开头体>());
+  登记并填(表示串, 原生帧定义<1, 无局, 表示串体>());
+  登记并填(获取子字符串, 原生帧定义<3, 无局, 获取子字符串体>());
+  登记并填(串长度, 原生定义<1, 串长度体>());
+  登记并填(搜索单个, 原生定义<3, 搜索单个体>());
+  登记并填(串从左搜索单个, 原生定义<2, 串从左搜索单个体>());
+  登记并填(串从右搜索单个, 原生定义<2, 串从右搜索单个体>());
+  登记并填(字节长度, 原生定义<1, 字节长度体>());
+  登记并填(字符转整数, 原生定义<2, 字符转整数体>());
+  登记并填(字节转字符串, 原生定义<1, 字节转字符串体>());
+  登记并填(字符串转无调拼音, 原生帧定义<1, 无局, 拼音体<翊文_字符串转无调拼音>>());
+  登记并填(字符串转拼音首字母, 原生帧定义<1, 无局, 拼音体<翊文_字符串转拼音首字母>>());
+  登记并填(串是模糊子序列吗, 原生定义<2, 串是模糊子序列吗体>());
+  登记并填(串含非阿斯基字符吗, 原生定义<1, 串含非阿斯基字符吗体>());
+  登记并填(串查找替换, 原生帧定义<3, 无局, 串查找替换体>());
+  登记并填(多态列表示, 柯里定义<2, 多态列表示末>());
+  登记并填(串列表示, 原生帧定义<1, 无局, 串列表示体>());
+  登记并填(可选值表示, 柯里定义<2, 可选值表示末>());
+}
+
+}  // namespace
+
+跳转 初始化(翊文值* 帧) { return 简单初始化<填>(帧); }
+
+}  // namespace 标准库::数据结构::字符串术
