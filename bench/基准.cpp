@@ -1,5 +1,6 @@
 // Benchmark, run by hand: calls per second through the protocol and the
 // collector's copy rate.
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 
@@ -9,6 +10,7 @@
 #include "标准库/数据结构/字符流术.h"
 #include "标准库/数据结构/多态列.h"
 #include "标准库/数据结构/字符串术.h"
+#include "标准库/数据结构/多态列工具.h"
 #include "标准库/数据结构/整数操作.h"
 #include "编译码工具.h"
 
@@ -348,6 +350,43 @@ int main() {
     翊文_应用(闭包(测环), {整数(n)});
     double s = 秒(t);
     std::printf("串开头是它吗 / 串结尾是它吗, short texts: %.1f M tests/s (%lld tests)\n", n / s / 1e6, (long long)n);
+  }
+  {
+    namespace 列 = 标准库::数据结构::多态列;
+    namespace 工 = 标准库::数据结构::多态列工具;
+    namespace 整 = 标准库::数据结构::整数操作;
+    // 移除重复 on distinct integers: every later element against every kept
+    // one, n(n − 1)/2 calls of the equality.
+    const int64_t n = 10000;
+    根 = 翊文_应用(工::整数范围, {整数(0), 整数(n)}).值;
+    auto t = 时钟::now();
+    翊文值 坏;
+    int64_t 留 = 列长(翊文_应用(工::移除重复, {整::等, 根}).值, &坏);
+    double s = 秒(t);
+    std::printf("移除重复 (等):     %.3f s on %lld distinct integers (%lld kept, %.1f M equality calls/s)\n", s,
+                (long long)n, (long long)留, (double)n * (n - 1) / 2 / s / 1e6);
+    // 整数范围 0 m folded with 加, at m and 2m; each run starts from a heap
+    // with nothing live, collected outside the timing.
+    double 时[2][2];  // [input][range, fold], the best of the runs
+    int64_t 和 = 0;
+    for (int k = 0; k < 2; ++k) {
+      const int64_t m = 1000000 << k;
+      时[k][0] = 时[k][1] = 1e9;
+      for (int i = 0; i < 10; ++i) {
+        根 = 罄();
+        翊文_函数调用前垃圾回收(栈指针值(翊文栈开始), 整数(0));
+        t = 时钟::now();
+        根 = 翊文_应用(工::整数范围, {整数(0), 整数(m)}).值;
+        时[k][0] = std::min(时[k][0], 秒(t));
+        t = 时钟::now();
+        和 = 整数值(翊文_应用(列::从左折叠, {整::加, 整数(0), 根}).值);
+        时[k][1] = std::min(时[k][1], 秒(t));
+      }
+      std::printf("整数范围 0 %lld:   %.1f ms, then 从左折叠 加 %.1f ms (sum %lld)\n", (long long)m,
+                  时[k][0] * 1e3, 时[k][1] * 1e3, (long long)和);
+    }
+    std::printf("整数范围 2x input: %.2f times the time (with the fold %.2f)\n", 时[1][0] / 时[0][0],
+                (时[1][0] + 时[1][1]) / (时[0][0] + 时[0][1]));
   }
   return 0;
 }
