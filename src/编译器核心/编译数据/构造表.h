@@ -13,7 +13,10 @@
 
 // ---- 表达式 ---------------------------------------------------------------
 using 式节点构 = 构造器<1, 2>;    // 节点名称, 参数: 列<表达式>
-using 绑定构 = 构造器<2, 2>;      // 可能名: 或可有<字符串>, 绑定体
+struct 绑定构 : 构造器<2, 2> {
+  static 翊文值& 可能名(翊文值 v) { return 取<0>(v); }  // 或可有<字符串>
+  static 翊文值& 绑定体(翊文值 v) { return 取<1>(v); }
+};
 using 绑定变量构 = 构造器<3, 1>;  // de Bruijn index, 1 = innermost binder
 using 自由变量构 = 构造器<4, 1>;  // name
 
@@ -131,8 +134,11 @@ using 定义不透明构 = 构造器<2, 0>;
 // 注释方向
 using 前置注释构 = 构造器<1, 0>;  // belongs to the code that follows
 using 后置注释构 = 构造器<2, 0>;  // belongs to the code that precedes
-// 带注释编译单元: 声明列, 文件尾注释
-using 构造带注释编译单元构 = 构造器<1, 2>;
+// 带注释编译单元
+struct 构造带注释编译单元构 : 构造器<1, 2> {
+  static 翊文值& 声明列(翊文值 v) { return 取<0>(v); }      // 列<表达式>
+  static 翊文值& 文件尾注释(翊文值 v) { return 取<1>(v); }  // 列<字符串>
+};
 
 // 内建常量: X(number, constructor, text).
 #define 内建常量表(X)                                            \
@@ -175,12 +181,19 @@ using 令符开始构 = 构造器<1, 0>;
 
 // ---- number parsing ---------------------------------------------------------
 using 整数解析构 = 构造器<1, 1>;  // the value
-using 小数解析构 = 构造器<2, 2>;  // the value, (整部, 小部) with ASCII digits
+struct 小数解析构 : 构造器<2, 2> {
+  static 翊文值& 值(翊文值 v) { return 取<0>(v); }
+  static 翊文值& 数字(翊文值 v) { return 取<1>(v); }  // (整部, 小部), ASCII digits
+};
 
 // ---- operators ----------------------------------------------------------------
-// 操作符: 组: 列<组件>, 级: 整数 (the id), 阐述: 字符串 → 列<表达式> →
-// 或可有<表达式>, 符名: 字符串.
-using 构造操作符构 = 构造器<1, 4>;
+// 操作符
+struct 构造操作符构 : 构造器<1, 4> {
+  static 翊文值& 组(翊文值 v) { return 取<0>(v); }    // 列<组件>, left to right
+  static 翊文值& 级(翊文值 v) { return 取<1>(v); }    // the operator's id
+  static 翊文值& 阐述(翊文值 v) { return 取<2>(v); }  // 字符串 → 列<表达式> → 或可有<表达式>
+  static 翊文值& 符名(翊文值 v) { return 取<3>(v); }  // the template name
+};
 // 组件
 using 字符串组件构 = 构造器<1, 1>;  // the keyword
 using 元素组件构 = 构造器<2, 0>;    // 〇, an expression slot
@@ -192,12 +205,25 @@ using 右规约构 = 构造器<2, 0>;
 using 本地条目构 = 构造器<1, 2>;
 using 文件定义条目构 = 构造器<2, 4>;
 // 栈素 of the expression parser.
-using 栈操作符构 = 构造器<1, 2>;    // 符序们: 列<(操作符, 整数)>, 关键词
-using 栈绑定构 = 构造器<2, 3>;      // 名称, 前注释, 后注释
-using 栈式构 = 构造器<3, 2>;        // 式, 标记: 列<语义标记草稿>
+struct 栈操作符构 : 构造器<1, 2> {
+  static 翊文值& 符序们(翊文值 v) { return 取<0>(v); }  // 列<(操作符, 整数)>
+  static 翊文值& 关键词(翊文值 v) { return 取<1>(v); }
+};
+struct 栈绑定构 : 构造器<2, 3> {
+  static 翊文值& 名称(翊文值 v) { return 取<0>(v); }
+  static 翊文值& 前注释(翊文值 v) { return 取<1>(v); }
+  static 翊文值& 后注释(翊文值 v) { return 取<2>(v); }
+};
+struct 栈式构 : 构造器<3, 2> {
+  static 翊文值& 式(翊文值 v) { return 取<0>(v); }
+  static 翊文值& 标记(翊文值 v) { return 取<1>(v); }  // 列<语义标记草稿>
+};
 using 栈文件结尾构 = 构造器<4, 0>;
-// 语义标记草稿: 种类, 文字.
-using 构造语义标记草稿构 = 构造器<1, 2>;
+// 语义标记草稿
+struct 构造语义标记草稿构 : 构造器<1, 2> {
+  static 翊文值& 种类(翊文值 v) { return 取<0>(v); }
+  static 翊文值& 文字(翊文值 v) { return 取<1>(v); }
+};
 // 语义标记种类: X(number, constructor).
 #define 语义标记种类表(X) \
   X(1, 结构操作符标记)    \
@@ -236,8 +262,10 @@ inline 翊文值 注释词(翊文值 文字, 翊文值 方向) {
 }
 // A childless node of kind k.
 inline bool 是词(翊文值 式, uint64_t k) { return 节点种(式) == k && 是罄(式节点参数(式)); }
-// A comment token: kind 90 without children.
+// A comment token: kind 90 without children; its text and its 注释方向.
 inline bool 是注释词(翊文值 式) { return 是词(式, 词法注释节点构::号); }
+inline 翊文值 注释词文字(翊文值 式) { return 词法注释节点构::取<0>(式节点名称(式)); }
+inline 翊文值 注释词方向(翊文值 式) { return 词法注释节点构::取<1>(式节点名称(式)); }
 
 // A comment wrapper: kind 50 or 51 with exactly one child.
 inline bool 是包装(翊文值 式, uint64_t k) {
@@ -248,8 +276,10 @@ inline bool 是包装(翊文值 式, uint64_t k) {
 inline bool 是任一包装(翊文值 式) {
   return 是包装(式, 带注释节点构::号) || 是包装(式, 顶层注释节点构::号);
 }
-// The one child of a wrapper.
+// The one child of a wrapper, and its two lists of comment texts.
 inline 翊文值 包装子(翊文值 式) { return 头(式节点参数(式)); }
+inline 翊文值 包装前置(翊文值 式) { return 字段(式节点名称(式), 0); }
+inline 翊文值 包装后置(翊文值 式) { return 字段(式节点名称(式), 1); }
 inline 翊文值 带注释包装(翊文值 前置, 翊文值 后置, 翊文值 子) {
   return 式节点构::造(带注释节点构::造(前置, 后置), 造缀(子, 罄()));
 }

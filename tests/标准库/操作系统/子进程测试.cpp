@@ -76,7 +76,8 @@ TEST_F(子进程模块测试, 许多参数) {
   std::string 期;
   for (int i = 0; i < n; ++i) {
     参.push_back(std::to_string(i));
-    期 += (i ? " " : "") + std::to_string(i);
+    if (i) 期 += " ";
+    期 += std::to_string(i);
   }
   翊文值 r = 测试::求值(子::获取输出, {测试::串("echo"), 串列(参)});
   EXPECT_EQ(测试::文(元组项(r, 1)), 期 + "\n");

@@ -186,8 +186,8 @@ TEST_F(对子术测试, 二对子相等两次比较都做) {
                                             整对(e.a0, e.a1), 整对(e.b0, e.b1)});
     EXPECT_EQ(r.载荷, e.等 ? 1u : 0u);
     EXPECT_EQ(r.标签, 0u);  // as 且 writes it
-    EXPECT_EQ(记录, (std::vector<std::string>{"x" + std::to_string(e.a0) + "," + std::to_string(e.b0),
-                                             "y" + std::to_string(e.a1) + "," + std::to_string(e.b1)}));
+    EXPECT_EQ(记录, (std::vector<std::string>{std::string("x") + std::to_string(e.a0) + "," + std::to_string(e.b0),
+                                             std::string("y") + std::to_string(e.a1) + "," + std::to_string(e.b1)}));
   }
   // The second comparison runs after a first 阴, with its raise.
   记录.clear();

@@ -270,7 +270,7 @@ TEST_F(词法解析测试, 长文本) {
   // 「甲」 为 『…』 加 1 2 。 and the comment: 8 tokens a statement.
   ASSERT_EQ(词们.size(), 8 * 次);
   std::string 首句;
-  for (size_t i = 0; i < 8; ++i) 首句 += (i ? " " : "") + 树测::描述(词们[i]);
+  for (size_t i = 0; i < 8; ++i) 首句.append(i ? " " : "").append(树测::描述(词们[i]));
   EXPECT_EQ(首句, "「甲」 为 『值\n』 加 1 2 。 后「：注释：」");
   EXPECT_EQ(树测::描述(词们.back()), "后「：注释：」");
 
