@@ -21,7 +21,6 @@
 #include "编译器核心/编译数据/构造表.h"
 #include "编译器核心/编译数据/编译配置/全局配置.h"
 #include "编译器核心/编译步骤/语法分析/词法解析.h"
-#include "标准库/数据结构/整数操作.h"
 #include "编译码工具.h"
 
 namespace {

@@ -5,6 +5,8 @@
 
 #include "字符串.h"
 #include "拓展库/顺序标识符/顺序标识符.h"
+#include "编译器核心/编译数据/抽象绑定树结构/抽象语法树/抽象语法树基础操作.h"
+#include "编译器核心/编译数据/抽象绑定树结构/抽象语法树/抽象语法树方法.h"
 #include "标准库/数据结构/多态列.h"
 #include "编译器核心/编译数据/抽象绑定树结构/抽象语法树/抽象语法树表示.h"
 #include "编译器核心/编译数据/操作符/操作符数据结构.h"
@@ -89,8 +91,7 @@ namespace {
 
 翊文值 有(翊文值 v) { return 可有构::造(v); }
 翊文值 自由名(const char* n) { return 自由变量构::造(静态串(n)); }
-// The tree of the built-in string type.
-翊文值 字符串类型式() { return 节(内建节点构::造(内建类型字符串构::造()), {}); }
+翊文值 字符串类型式() { return 法::字符串类型; }
 
 std::string 式文(翊文值 式) {
   std::string 出;

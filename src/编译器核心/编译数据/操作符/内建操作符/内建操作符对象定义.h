@@ -6,7 +6,6 @@
 #pragma once
 #include <initializer_list>
 
-#include "编译器核心/编译数据/操作符/内建操作符/树操作引用.h"
 #include "编译器核心/编译数据/操作符/操作符操作.h"
 #include "编译器核心/编译数据/构造表.h"
 #include "编译器核心/编译步骤/语法分析/注释操作.h"

@@ -159,7 +159,6 @@ TEST_F(运行时测试, 顺序执行与类型判断) {
 }
 
 TEST_F(运行时测试, 虑与递归虑) {
-  if (!符测::有树操作()) GTEST_SKIP() << "tree operations not linked";
   auto 顺 = [] { return 节(顺序执行节点构::造(), {名("甲")}); };
   验({
       {&对::内联虑操作符, [] { return std::vector{名("甲"), 名("值"), 名("甲")}; }, "可有 虑[「 值 」；甲.1]"},
@@ -269,7 +268,6 @@ TEST_F(运行时测试, 投影括号与对子) {
 }
 
 TEST_F(运行时测试, 调用与拼接) {
-  if (!符测::有树操作()) GTEST_SKIP() << "tree operations not linked";
   auto 隐调 = [] {
     return 节(函数调用构::造(), {名("f"), 节(参数节点构::造(隐式构::造()), {名("t")})});
   };
@@ -351,7 +349,6 @@ TEST_F(运行时测试, 通用序列) {
 }
 
 TEST_F(运行时测试, 列表字面) {
-  if (!符测::有树操作()) GTEST_SKIP() << "tree operations not linked";
   auto 逗 = [](std::vector<翊文值> v) { return 节(逗号序列节点构::造(), v); };
   const std::string 一 = "ap[「 缀 」；arg[「 a 」]；arg[「 罄 」]]";
   const std::string 二 = "ap[「 缀 」；arg[「 a 」]；arg[ap[「 缀 」；arg[「 b 」]；arg[「 罄 」]]]]";

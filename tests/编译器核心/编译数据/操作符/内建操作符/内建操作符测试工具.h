@@ -19,6 +19,4 @@ std::string 树文(翊文值 式);
 // The elaboration of 符 applied to a file name and the arguments, as
 // "可无", "可有 " + the tree, or "抛 " + the message.
 std::string 阐述(翊文值 符, const std::vector<翊文值>& 参, const std::string& 文件 = "甲。翊");
-// Whether the tree builders of the tree operation modules are linked in.
-bool 有树操作();
 }  // namespace 符测
