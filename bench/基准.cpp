@@ -13,10 +13,11 @@
 #include "标准库/数据结构/字典术.h"
 #include "标准库/数据结构/字符流术.h"
 #include "标准库/数据结构/多态列.h"
-#include "标准库/数据结构/字符串术.h"
 #include "标准库/数据结构/多态列工具.h"
+#include "标准库/数据结构/字符串术.h"
 #include "标准库/数据结构/整数操作.h"
 #include "标准库/数据结构/爻术.h"
+#include "编译器核心/编译数据/抽象绑定树结构/抽象语法树/序列化/序列化总集.h"
 #include "编译器核心/编译数据/抽象绑定树结构/抽象语法树/抽象语法树基础操作.h"
 #include "编译器核心/编译数据/构造表.h"
 #include "编译器核心/编译数据/编译配置/全局配置.h"
@@ -137,7 +138,24 @@ enum class 读回局 { 位, 数, 局数 };
     default: 上.未知序数();
   }
 }
+// A tree of n nodes (every 表达式 value counts): nested one-parameter
+// functions whose bodies call 「f」 on the parameter and on the next one,
+// six nodes a level, with a string token now and then beside the call.
+翊文值 基准树(int64_t n) {
+  翊文值 t = 自由变量构::造(静态串("底"));
+  int64_t 数 = 1;
+  for (int64_t i = 0; 数 + 6 <= n; ++i, 数 += 6) {
+    翊文值 参 = 式节点构::造(参数节点构::造(显式构::造()), 造缀(绑定变量构::造(整数(1)), 造缀(t, 罄())));
+    翊文值 头 = i % 3 ? 自由变量构::造(静态串("f")) : 式节点构::造(字符串节点构::造(静态串("文")), 罄());
+    翊文值 调 = 式节点构::造(函数调用构::造(), 造缀(头, 造缀(参, 罄())));
+    t = 式节点构::造(拉姆达抽象构::造(显式构::造()), 造缀(绑定构::造(可有构::造(静态串("x")), 调), 罄()));
+  }
+  for (; 数 < n; ++数) t = 绑定构::造(可无构::造(), t);
+  return t;
+}
 }  // namespace
+
+void 网络基准();
 
 int main() {
   翊文_初始化运行时(256 * 65536, 32768ull * 65536, 32 * 1048576, false, false);
@@ -289,6 +307,43 @@ int main() {
     std::printf("串典查找:          %.0f lookups/s, %.0f M entries scanned/s (%lld of %lld found in %lld keys)\n",
                 查次 / s, 查次 * (n / 2.0) / s / 1e6, (long long)找到, (long long)查次, (long long)n);
   }
+  {
+    namespace 列 = 标准库::数据结构::多态列;
+    namespace 工 = 标准库::数据结构::多态列工具;
+    namespace 整 = 标准库::数据结构::整数操作;
+    // 移除重复 on distinct integers: every later element against every kept
+    // one, n(n − 1)/2 calls of the equality.
+    const int64_t n = 10000;
+    根 = 翊文_应用(工::整数范围, {整数(0), 整数(n)}).值;
+    auto t = 时钟::now();
+    翊文值 坏;
+    int64_t 留 = 列长(翊文_应用(工::移除重复, {整::等, 根}).值, &坏);
+    double s = 秒(t);
+    std::printf("移除重复 (等):     %.3f s on %lld distinct integers (%lld kept, %.1f M equality calls/s)\n", s,
+                (long long)n, (long long)留, (double)n * (n - 1) / 2 / s / 1e6);
+    // 整数范围 0 m folded with 加, at m and 2m; each run starts from a heap
+    // with nothing live, collected outside the timing.
+    double 时[2][2];  // [input][range, fold], the best of the runs
+    int64_t 和 = 0;
+    for (int k = 0; k < 2; ++k) {
+      const int64_t m = 1000000 << k;
+      时[k][0] = 时[k][1] = 1e9;
+      for (int i = 0; i < 10; ++i) {
+        根 = 罄();
+        翊文_函数调用前垃圾回收(栈指针值(翊文栈开始), 整数(0));
+        t = 时钟::now();
+        根 = 翊文_应用(工::整数范围, {整数(0), 整数(m)}).值;
+        时[k][0] = std::min(时[k][0], 秒(t));
+        t = 时钟::now();
+        和 = 整数值(翊文_应用(列::从左折叠, {整::加, 整数(0), 根}).值);
+        时[k][1] = std::min(时[k][1], 秒(t));
+      }
+      std::printf("整数范围 0 %lld:   %.1f ms, then 从左折叠 加 %.1f ms (sum %lld)\n", (long long)m,
+                  时[k][0] * 1e3, 时[k][1] * 1e3, (long long)和);
+    }
+    std::printf("整数范围 2x input: %.2f times the time (with the fold %.2f)\n", 时[1][0] / 时[0][0],
+                (时[1][0] + 时[1][1]) / (时[0][0] + 时[0][1]));
+  }
   // ---- 字符串术 ---------------------------------------------------------------
   {
     namespace 字 = 标准库::数据结构::字符串术;
@@ -360,43 +415,7 @@ int main() {
     double s = 秒(t);
     std::printf("串开头是它吗 / 串结尾是它吗, short texts: %.1f M tests/s (%lld tests)\n", n / s / 1e6, (long long)n);
   }
-  {
-    namespace 列 = 标准库::数据结构::多态列;
-    namespace 工 = 标准库::数据结构::多态列工具;
-    namespace 整 = 标准库::数据结构::整数操作;
-    // 移除重复 on distinct integers: every later element against every kept
-    // one, n(n − 1)/2 calls of the equality.
-    const int64_t n = 10000;
-    根 = 翊文_应用(工::整数范围, {整数(0), 整数(n)}).值;
-    auto t = 时钟::now();
-    翊文值 坏;
-    int64_t 留 = 列长(翊文_应用(工::移除重复, {整::等, 根}).值, &坏);
-    double s = 秒(t);
-    std::printf("移除重复 (等):     %.3f s on %lld distinct integers (%lld kept, %.1f M equality calls/s)\n", s,
-                (long long)n, (long long)留, (double)n * (n - 1) / 2 / s / 1e6);
-    // 整数范围 0 m folded with 加, at m and 2m; each run starts from a heap
-    // with nothing live, collected outside the timing.
-    double 时[2][2];  // [input][range, fold], the best of the runs
-    int64_t 和 = 0;
-    for (int k = 0; k < 2; ++k) {
-      const int64_t m = 1000000 << k;
-      时[k][0] = 时[k][1] = 1e9;
-      for (int i = 0; i < 10; ++i) {
-        根 = 罄();
-        翊文_函数调用前垃圾回收(栈指针值(翊文栈开始), 整数(0));
-        t = 时钟::now();
-        根 = 翊文_应用(工::整数范围, {整数(0), 整数(m)}).值;
-        时[k][0] = std::min(时[k][0], 秒(t));
-        t = 时钟::now();
-        和 = 整数值(翊文_应用(列::从左折叠, {整::加, 整数(0), 根}).值);
-        时[k][1] = std::min(时[k][1], 秒(t));
-      }
-      std::printf("整数范围 0 %lld:   %.1f ms, then 从左折叠 加 %.1f ms (sum %lld)\n", (long long)m,
-                  时[k][0] * 1e3, 时[k][1] * 1e3, (long long)和);
-    }
-    std::printf("整数范围 2x input: %.2f times the time (with the fold %.2f)\n", 时[1][0] / 时[0][0],
-                (时[1][0] + 时[1][1]) / (时[0][0] + 时[0][1]));
-  }
+  网络基准();
   {
     // The lexer over generated sources: names, strings with escapes,
     // numbers, keywords and comments, line after line.
@@ -473,6 +492,38 @@ int main() {
     std::printf("词法 log off:      %.3f ms on 4 KiB, %ld bytes of log\n", 关 * 1e3, 关字节);
     std::printf("词法 log on:       %.1f ms on 4 KiB, %.1f MiB of log (%.0f times the time)\n", 开 * 1e3,
                 (开字节 - 关字节) / 1048576.0, 开 / 关);
+  }
+  {
+    // Tree JSON: write a tree of 10^5 nodes and read it back, and the same
+    // at twice the size. Rounds of the two sizes alternate, each from a
+    // freshly collected heap holding just the trees; the best of seven.
+    namespace 总 = 编译器核心::编译数据::抽象绑定树结构::抽象语法树::序列化::序列化总集;
+    static 翊文值 树[2], 象;
+    for (翊文值* r : {&树[0], &树[1], &象}) 翊文_登记垃圾回收根(静态对象值(r));
+    const int64_t 数[2] = {100000, 200000};
+    for (int k = 0; k < 2; ++k) 树[k] = 基准树(数[k]);
+    double 写时[2] = {1e9, 1e9}, 读时[2] = {1e9, 1e9}, 往返[2] = {1e9, 1e9};
+    for (int i = 0; i < 7; ++i) {
+      for (int k = 0; k < 2; ++k) {
+        象 = 空值;
+        翊文_函数调用前垃圾回收(栈指针值(翊文栈开始), 整数(0));
+        auto t = 时钟::now();
+        象 = 翊文_应用(总::抽象语法序列化, {树[k]}).值;
+        double a = 秒(t);
+        t = 时钟::now();
+        应用结果 r = 翊文_应用(总::抽象语法反序列化, {象});
+        double b = 秒(t);
+        if (r.抛出) std::printf("tree JSON read-back raised\n");
+        写时[k] = std::min(写时[k], a);
+        读时[k] = std::min(读时[k], b);
+        往返[k] = std::min(往返[k], a + b);
+      }
+    }
+    for (int k = 0; k < 2; ++k)
+      std::printf("tree JSON %lld nodes: write %.1f ms, read %.1f ms, round trip %.1f ms (%.2f M nodes/s)\n",
+                  (long long)数[k], 写时[k] * 1e3, 读时[k] * 1e3, 往返[k] * 1e3, 数[k] / 往返[k] / 1e6);
+    std::printf("tree JSON 2x size:  %.2f times the time\n", 往返[1] / 往返[0]);
+    树[0] = 树[1] = 象 = 空值;
   }
   // ---- tree substitution ------------------------------------------------------
   {

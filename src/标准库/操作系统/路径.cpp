@@ -24,12 +24,6 @@ namespace 标准库::操作系统::路径 {
 翊文值 路径名是绝对路径;
 
 namespace {
-struct 字节 {
-  const unsigned char* p;
-  uint64_t n;
-};
-字节 字节之(翊文值 s) { return {reinterpret_cast<const unsigned char*>(串字节址(s)), 串长(s)}; }
-
 // The piece at byte i is the one ASCII byte c.
 bool 片是(字节 t, uint64_t i, char c) {
   return i < t.n && t.p[i] == (unsigned char)c && (i + 1 == t.n || !是续字节(t.p[i + 1]));
@@ -112,12 +106,12 @@ int64_t 末分隔(字节 t) {
 // never taken for a separator here.
 翊文值 绝对体(const 翊文值* 参) {
   字节 t = 字节之(参[0]);
-  if (t.n == 0) return 数据结构::爻术::常爻(false);
+  if (t.n == 0) return 常爻(false);
   uint64_t e = 1;  // the end of the first piece
   while (e < t.n && 是续字节(t.p[e])) ++e;
   bool 是 = (e == 1 && t.p[0] == '/') || (片是(t, e, ':') && 片是(t, e + 1, '/')) ||
             (t.n >= 7 && std::memcmp(t.p, "file://", 7) == 0 && 片是(t, 6, '/'));
-  return 数据结构::爻术::常爻(是);
+  return 常爻(是);
 }
 }  // namespace
 

@@ -38,8 +38,6 @@ namespace {
 // nothing else can see yet, and turned round in place at the end.
 
 inline 翊文值 空列() { return ::罄(); }
-// A boolean in the form compiled constants and 非/且 write (tag word 0).
-inline 翊文值 常爻(bool b) { return {b ? 1u : 0u, 0}; }
 
 // Moves the heads of the list in 源 onto the list in 累, newest first, at
 // most 限 of them (限 < 0: all); 源 is left at the first node not taken.

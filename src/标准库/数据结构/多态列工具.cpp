@@ -48,7 +48,6 @@ namespace {
 // Results built on the way back from a recursion are gathered newest first
 // in fresh cells and turned round in place at the end.
 
-using 爻术::常爻;
 
 #define 列匹配(式) 匹配失败文本("（" 式 "）：罄 ⇒ …；缀 头 尾 ⇒ …")
 

@@ -55,35 +55,17 @@ namespace {
 // same and a piece boundary follows them. Lengths come from the strings'
 // tags, so zero bytes and invalid UTF-8 are plain data.
 
-constexpr uint64_t 长度上限 = 0xFFFFFFFFull;  // no string reaches this many bytes
+constexpr uint64_t 长度上限 = 串长上限 + 1;  // no string reaches this many bytes
 
-inline bool 是续(unsigned char c) { return (c & 0xC0) == 0x80; }
-// A boolean in the form compiled constants and 且/非 write (tag word 0).
-inline 翊文值 常爻(bool b) { return {b ? 1u : 0u, 0}; }
-
-// The bytes of a string. Heap strings move at a collection: a view is taken
-// afresh after every safe point.
-struct 字节 {
-  const unsigned char* p;
-  uint64_t n;
-};
-inline 字节 读(翊文值 s) { return {reinterpret_cast<const unsigned char*>(串字节址(s)), 串长(s)}; }
-
-// Where the piece that starts at i ends.
-inline uint64_t 片尾(字节 t, uint64_t i) {
-  for (++i; i < t.n && 是续(t.p[i]); ++i) {
-  }
-  return i;
-}
 // The number of pieces in the first k bytes (k = 0 or a piece boundary).
-inline uint64_t 片数(字节 t, uint64_t k) { return k == 0 ? 0 : 首字节数(t.p, k) + (是续(t.p[0]) ? 1 : 0); }
+inline uint64_t 片数(字节 t, uint64_t k) { return k == 0 ? 0 : 首字节数(t.p, k) + (是续字节(t.p[0]) ? 1 : 0); }
 inline uint64_t 片数(字节 t) { return 片数(t, t.n); }
 // Whether t's pieces from the boundary i begin with all of q's pieces.
 inline bool 片前缀(字节 t, uint64_t i, 字节 q) {
   if (q.n > t.n - i) return false;
   if (q.n == 0) return true;
   uint64_t e = i + q.n;
-  return std::memcmp(t.p + i, q.p, q.n) == 0 && (e == t.n || !是续(t.p[e]));
+  return std::memcmp(t.p + i, q.p, q.n) == 0 && (e == t.n || !是续字节(t.p[e]));
 }
 // The boundary after the first k pieces; false when t has fewer.
 bool 前片界(字节 t, uint64_t k, uint64_t* 位) {
@@ -101,7 +83,7 @@ bool 后片界(字节 t, uint64_t k, uint64_t* 位) {
   for (; k > 0; --k) {
     if (i == 0) return false;
     do --i;
-    while (i > 0 && 是续(t.p[i]));
+    while (i > 0 && 是续字节(t.p[i]));
   }
   *位 = i;
   return true;
@@ -117,28 +99,12 @@ inline void 定长(uint64_t 和) {
   if (和 == 长度上限) 报错并中止("字节串长度超过运行时上限");
 }
 
-// Room for k slots at the allocation pointer before one allocation that may
-// be larger than the heap's reserve: collects when the free heap is short and
-// lets the heap grow until they fit or the heap is at its limit (the
-// allocation then ends the program, as any allocation past the end does).
-// Everything live must be in the frame's slots.
-void 腾出(const 帧基& 上, uint64_t k) {
-  auto 余 = [] { return (uint64_t)(当前堆结束 - 翊文_当前分配指针); };
-  while (余() < k) {
-    bool 已到上限 = (uint64_t)(当前堆结束 - 当前堆) >= 最大堆大小;
-    上.发布();
-    翊文_函数调用前垃圾回收(栈指针值(上.址), 整数(上.大小));
-    if (已到上限) return;
-    应扩展堆 = 余() < k;
-  }
-}
-
 // A new string of bytes [a, b) of the string that 源 reads, with room made
 // first.
 template <class 源>
 翊文值 截取(const 帧基& 上, 源 s, uint64_t a, uint64_t b) {
-  腾出(上, 串槽数(b - a));
-  return 造串(reinterpret_cast<const char*>(读(s()).p) + a, b - a);
+  上.留出(串槽数(b - a));
+  return 造串(reinterpret_cast<const char*>(字节之(s()).p) + a, b - a);
 }
 
 #define 列匹配(式) 匹配失败文本("（" 式 "）：罄 ⇒ …；缀 头 尾 ⇒ …")
@@ -180,18 +146,18 @@ template <bool 单 = false, class 列源, class 隔源>
     加长(和, 后长);
     定长(和);
   }
-  腾出(上, 串槽数(和));
+  上.留出(串槽数(和));
   翊文值 v;
   char* d = 新建串(和, &v);
   std::memcpy(d, 前, 前长);
   d += 前长;
-  字节 g = 读(隔());
+  字节 g = 字节之(隔());
   auto 抄 = [&](翊文值 s, bool 首) {
     if (!首 && g.n) {
       std::memcpy(d, g.p, g.n);
       d += g.n;
     }
-    字节 b = 读(s);
+    字节 b = 字节之(s);
     if (b.n) std::memcpy(d, b.p, b.n);
     d += b.n;
   };
@@ -209,15 +175,15 @@ enum class 片局 { 果, 局数 };
   上[果] = 罄();
   uint64_t e = 串长(上.参(0));
   while (e > 0) {
-    字节 t = 读(上.参(0));
+    字节 t = 字节之(上.参(0));
     uint64_t i = e - 1;
-    while (i > 0 && 是续(t.p[i])) --i;
+    while (i > 0 && 是续字节(t.p[i])) --i;
     // A long piece may pass the reserve that the rounds between two safe
     // points count on.
     uint64_t 槽 = 串槽数(e - i) + 2;
     if (槽 > 16) {
-      腾出(上, 槽);
-      t = 读(上.参(0));
+      上.留出(槽);
+      t = 字节之(上.参(0));
     }
     翊文值 片 = 造串(reinterpret_cast<const char*>(t.p) + i, e - i);
     上[果] = 造缀(片, 上[果]);
@@ -237,7 +203,7 @@ using 原帧 = 原生帧<N, 无局>;
 翊文值 字符串拼接体(原帧<2>& 上) {
   uint64_t 和 = 串长(上.参(0)) + 串长(上.参(1));
   // Past the limit the runtime ends the program before it allocates.
-  if (和 < 长度上限) 腾出(上, 串槽数(和));
+  if (和 < 长度上限) 上.留出(串槽数(和));
   return 翊文_字符串拼接(上.参(0), 上.参(1));
 }
 
@@ -267,31 +233,31 @@ using 原帧 = 原生帧<N, 无局>;
 翊文值 是子字符串吗体(const 翊文值* 参) { return 翊文_是子字符串(参[0], 参[1]); }
 
 // 串开头是它吗 prefix text.
-翊文值 串开头是它吗体(const 翊文值* 参) { return 常爻(片前缀(读(参[1]), 0, 读(参[0]))); }
+翊文值 串开头是它吗体(const 翊文值* 参) { return 常爻(片前缀(字节之(参[1]), 0, 字节之(参[0]))); }
 
 // 串结尾是它吗 suffix text: the suffix's bytes at the end, beginning at a
 // piece boundary.
 翊文值 串结尾是它吗体(const 翊文值* 参) {
-  字节 s = 读(参[0]), t = 读(参[1]);
+  字节 s = 字节之(参[0]), t = 字节之(参[1]);
   if (s.n > t.n) return 常爻(false);
   uint64_t i = t.n - s.n;
   if (s.n == 0) return 常爻(true);
-  return 常爻(std::memcmp(t.p + i, s.p, s.n) == 0 && (i == 0 || !是续(t.p[i])));
+  return 常爻(std::memcmp(t.p + i, s.p, s.n) == 0 && (i == 0 || !是续字节(t.p[i])));
 }
 
 // 去除串开头 prefix text: as many pieces off the front as the prefix has; the
 // pieces are not compared.
 翊文值 去除串开头体(原帧<2>& 上) {
-  字节 t = 读(上.参(1));
+  字节 t = 字节之(上.参(1));
   uint64_t 位;
-  if (!前片界(t, 片数(读(上.参(0))), &位)) throw 翊文事故{"索引异常"};
+  if (!前片界(t, 片数(字节之(上.参(0))), &位)) throw 翊文事故{"索引异常"};
   return 截取(上, [&] { return 上.参(1); }, 位, t.n);
 }
 
 // 去除串结尾 suffix text: as many pieces off the end as the suffix has.
 翊文值 去除串结尾体(原帧<2>& 上) {
   uint64_t 位;
-  if (!后片界(读(上.参(1)), 片数(读(上.参(0))), &位)) throw 翊文事故{"索引异常"};
+  if (!后片界(字节之(上.参(1)), 片数(字节之(上.参(0))), &位)) throw 翊文事故{"索引异常"};
   return 截取(上, [&] { return 上.参(1); }, 0, 位);
 }
 
@@ -336,7 +302,7 @@ void 转义(字节 t, 写 出) {
 翊文值 表示串体(原帧<1>& 上) {
   static const std::string 开 = "『", 闭 = "』";
   uint64_t 体长 = 0;
-  转义(读(上.参(0)), [&](const void*, uint64_t n) { 体长 += n; });
+  转义(字节之(上.参(0)), [&](const void*, uint64_t n) { 体长 += n; });
   // The body is joined first, then the literal's three parts.
   uint64_t 和 = 0;
   加长(和, 体长);
@@ -345,7 +311,7 @@ void 转义(字节 t, 写 出) {
   加长(和, 体长);
   加长(和, 闭.size());
   定长(和);
-  腾出(上, 串槽数(和));
+  上.留出(串槽数(和));
   翊文值 v;
   char* d = 新建串(和, &v);
   auto 写 = [&](const void* p, uint64_t n) {
@@ -353,7 +319,7 @@ void 转义(字节 t, 写 出) {
     d += n;
   };
   写(开.data(), 开.size());
-  转义(读(上.参(0)), 写);
+  转义(字节之(上.参(0)), 写);
   写(闭.data(), 闭.size());
   return v;
 }
@@ -364,18 +330,18 @@ void 转义(字节 t, 写 出) {
 翊文值 获取子字符串体(原帧<3>& 上) {
   int64_t 始 = 整数值(上.参(0));
   int64_t 数 = (int64_t)(上.参(1).载荷 - 上.参(0).载荷);
-  字节 t = 读(上.参(2));
+  字节 t = 字节之(上.参(2));
   uint64_t a, b = t.n;
   if (始 < 0 || !前片界(t, (uint64_t)始, &a)) throw 翊文事故{"索引异常"};
   if (数 >= 0 && 前片界({t.p + a, t.n - a}, (uint64_t)数, &b)) b += a;
   return 截取(上, [&] { return 上.参(2); }, a, b);
 }
 
-翊文值 串长度体(const 翊文值* 参) { return 整数((int64_t)片数(读(参[0]))); }
+翊文值 串长度体(const 翊文值* 参) { return 整数((int64_t)片数(字节之(参[0]))); }
 
 // Whether a match of q's pieces stands at byte p: a piece starts there and
 // q's bytes are followed by a piece boundary.
-inline bool 片处相配(字节 t, uint64_t p, 字节 q) { return (p == 0 || !是续(t.p[p])) && 片前缀(t, p, q); }
+inline bool 片处相配(字节 t, uint64_t p, 字节 q) { return (p == 0 || !是续字节(t.p[p])) && 片前缀(t, p, q); }
 
 // 搜索单个 from-the-left query target: the first (or last) piece position
 // where the query's pieces begin. The search runs inside an escape
@@ -383,7 +349,7 @@ inline bool 片处相配(字节 t, uint64_t p, 字节 q) { return (p == 0 || !�
 // later escapes depends on it.
 翊文值 搜索(bool 从左, 翊文值 查询, 翊文值 目标) {
   翊文_获取下个续延异常编号();
-  字节 q = 读(查询), t = 读(目标);
+  字节 q = 字节之(查询), t = 字节之(目标);
   if (t.n == 0 || q.n > t.n) return 可无构::造();
   // An empty query matches at every position: the first, or the last one.
   if (q.n == 0) return 可有构::造(整数(从左 ? 0 : (int64_t)片数(t) - 1));
@@ -421,20 +387,18 @@ inline bool 片处相配(字节 t, uint64_t p, 字节 q) { return (p == 0 || !�
 
 翊文值 字节转字符串体(const 翊文值* 参) { return 翊文_字节转字符串(参[0]); }
 
-// The pinyin services read the text as a C string; an empty string may have
-// no bytes at all. Their Latin text may be longer than the input: room for
-// three bytes of it per byte is made first.
+// The Latin text of the pinyin services may be longer than the input: room
+// for three bytes of it per byte is made first.
 template <翊文值 (*服务)(翊文值)>
 翊文值 拼音体(原帧<1>& 上) {
-  腾出(上, 串槽数(3 * 串长(上.参(0)) + 16));
-  翊文值 s = 上.参(0);
-  return 服务(s.载荷 ? s : 静态串(""));
+  上.留出(串槽数(3 * 串长(上.参(0)) + 16));
+  return 服务(上.参(0));
 }
 
 // 串是模糊子序列吗 query target: the query's pieces in the target in order,
 // each taken at its first equal piece.
 翊文值 串是模糊子序列吗体(const 翊文值* 参) {
-  字节 q = 读(参[0]), t = 读(参[1]);
+  字节 q = 字节之(参[0]), t = 字节之(参[1]);
   for (uint64_t i = 0, j = 0;;) {
     if (i >= q.n) return 常爻(true);
     if (j >= t.n) return 常爻(false);
@@ -448,7 +412,7 @@ template <翊文值 (*服务)(翊文值)>
 // first byte of the text and lead bytes start pieces, and a lead byte above
 // 127 is at least 0xC0.
 翊文值 串含非阿斯基字符吗体(const 翊文值* 参) {
-  字节 t = 读(参[0]);
+  字节 t = 字节之(参[0]);
   if (t.n == 0) return 常爻(false);
   bool 有 = t.p[0] >= 0x80;
   for (uint64_t i = 1; i < t.n && !有; ++i) 有 = t.p[i] >= 0xC0;
@@ -480,12 +444,12 @@ void 替换(字节 t, 字节 f, 字节 r, 写 出) {
   auto 文 = [&] { return 上.参(0); };
   if (串长(上.参(1)) == 0) return 截取(上, 文, 0, 串长(文()));
   uint64_t 和 = 0;
-  替换(读(文()), 读(上.参(1)), 读(上.参(2)), [&](const void*, uint64_t n) { 加长(和, n); });
+  替换(字节之(文()), 字节之(上.参(1)), 字节之(上.参(2)), [&](const void*, uint64_t n) { 加长(和, n); });
   定长(和);
-  腾出(上, 串槽数(和));
+  上.留出(串槽数(和));
   翊文值 v;
   char* d = 新建串(和, &v);
-  替换(读(文()), 读(上.参(1)), 读(上.参(2)), [&](const void* p, uint64_t n) {
+  替换(字节之(文()), 字节之(上.参(1)), 字节之(上.参(2)), [&](const void* p, uint64_t n) {
     if (n) std::memcpy(d, p, n);
     d += n;
   });

@@ -314,7 +314,8 @@ int 新套接字(const addrinfo* a) {
     文 = gai_strerror((int)(s - 解析错误基));
   } else {
     uint64_t 绝对 = s < 0 ? 0 - (uint64_t)s : (uint64_t)s;
-    文 = std::strerror(绝对 >= (1ull << 31) ? EINVAL : (int)绝对);
+    // The description alone, or null for a number the system does not know.
+    文 = strerrordesc_np(绝对 >= (1ull << 31) ? EINVAL : (int)绝对);
   }
   if (!文) 文 = "未知传输控制协议错误";
   return 复制字符串为翊文值(std::strlen(文) + 1, 文);

@@ -2,7 +2,7 @@
 // Every service takes static (kind 4) and heap (kind 10) strings, measures
 // in bytes and never assumes valid UTF-8 or the absence of zero bytes.
 #pragma once
-#include "值.h"
+#include "运行时栈.h"
 
 翊文值 翊文_字符串相等(翊文值 a, 翊文值 b);
 翊文值 翊文_字符串拼接(翊文值 a, 翊文值 b);
@@ -27,3 +27,17 @@
 uint64_t 首字节数(const unsigned char* p, uint64_t n);
 // A UTF-8 continuation byte (10xxxxxx); every other byte starts a piece.
 inline bool 是续字节(unsigned char c) { return (c & 0xC0) == 0x80; }
+
+// The bytes of a string value. Heap strings move at a collection: take the
+// view afresh after every safe point or call.
+struct 字节 {
+  const unsigned char* p;
+  uint64_t n;
+};
+inline 字节 字节之(翊文值 s) { return {reinterpret_cast<const unsigned char*>(串字节址(s)), 串长(s)}; }
+// Where the piece that starts at byte i ends.
+inline uint64_t 片尾(字节 t, uint64_t i) {
+  for (++i; i < t.n && 是续字节(t.p[i]); ++i) {
+  }
+  return i;
+}

@@ -55,9 +55,12 @@ void 帧基::留出(uint64_t 槽数) const {
   };
   if (余槽() >= 槽数) return;
   回收();
-  // A collection that finds most of the heap live has the next one double
-  // it; when none would, the allocation reports the exhausted heap.
-  while (余槽() < 槽数 && 应扩展堆 && (uint64_t)(当前堆结束 - 当前堆) < 最大堆大小) 回收();
+  // Still short: the heap doubles (up to its maximum) until the allocation
+  // fits; past the maximum the allocation reports the exhausted heap.
+  while (余槽() < 槽数 && (uint64_t)(当前堆结束 - 当前堆) < 最大堆大小) {
+    应扩展堆 = true;
+    回收();
+  }
 }
 
 翊文值 列转数组(翊文值 l, const char* 匹配文本) {

@@ -144,6 +144,10 @@ inline 翊文值 造构造(uint64_t k, std::initializer_list<翊文值> 字段) 
 }
 inline 翊文值 字段(翊文值 c, uint64_t i) { return 槽址(c)[i]; }
 
+// A boolean in the form compiled constants and 且/非 write (tag word 0); the
+// runtime's services write tag word 5. Tests read bit 0 of either.
+inline 翊文值 常爻(bool b) { return {b ? 1u : 0u, 0}; }
+
 // ---- tuples -------------------------------------------------------------------
 inline 翊文值 造元组(std::initializer_list<翊文值> 元) {
   uint64_t n = 元.size();
@@ -352,6 +356,24 @@ template <class 帧>
 }
 
 #define 匹配失败文本(文本) ("模式匹配错误，缺少分支：" 文本)
+
+// A new string of bytes held in C++ memory, room made for it first (so it
+// may collect, as a safe point does).
+inline 翊文值 成串(const 帧基& 上, const std::string& s) {
+  上.留出(串槽数(s.size()));
+  return 造串(s);
+}
+
+// Native work inside a step of a compiled function: a 翊文事故 thrown by 做
+// becomes a raise of its message, as in a native definition.
+template <class 做法>
+跳转 原生步(const 帧基& 上, 做法 做) {
+  try {
+    return 做();
+  } catch (const 翊文事故& e) {
+    return 上.事故(e.消息);
+  }
+}
 
 // The same from inside a native body: dump v, then raise the text.
 [[noreturn]] inline void 原生匹配失败(翊文值 v, const char* 文本) {

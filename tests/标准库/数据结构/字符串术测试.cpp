@@ -167,28 +167,15 @@ TEST_F(字符串术测试, 与逐片定义一致) {
 }
 
 TEST_F(字符串术测试, 非列值走模式匹配失败) {
+  // [a | 5]: a cell whose tail is not a list.
   auto 坏 = [] { return 造缀(测试::串("a"), 整数(5)); };
-  struct 坏例 {
-    const char* 名;
-    翊文值* 函;
-    std::function<std::vector<翊文值>()> 参;  // made just before the call
+  const std::vector<std::function<应用结果()>> 表 = {
+      [=] { return 测试::应用(字::通字符转串, {坏()}); },
+      [=] { return 测试::应用(字::间合, {静态串("，"), 坏()}); },
+      [=] { return 测试::应用(字::串组相等, {坏(), 造串列({"a", "b"})}); },
+      [=] { return 测试::应用(字::串列表示, {坏()}); },
   };
-  const std::string 前缀 = "模式匹配错误，缺少分支：";
-  const std::vector<坏例> 表 = {
-      {"合并", &字::通字符转串, [=] { return std::vector<翊文值>{坏()}; }},
-      {"间合", &字::间合, [=] { return std::vector<翊文值>{静态串("，"), 坏()}; }},
-      {"串组相等", &字::串组相等, [=] { return std::vector<翊文值>{坏(), 造串列({"a", "b"})}; }},
-  };
-  for (const 坏例& e : 表) {
-    SCOPED_TRACE(e.名);
-    std::vector<翊文值> a = e.参();
-    ::testing::internal::CaptureStderr();
-    应用结果 r = a.size() == 1 ? 测试::应用(*e.函, {a[0]}) : 测试::应用(*e.函, {a[0], a[1]});
-    std::string 错 = ::testing::internal::GetCapturedStderr();
-    ASSERT_TRUE(r.抛出);
-    EXPECT_EQ(测试::文(r.值).rfind(前缀, 0), 0u);
-    EXPECT_NE(错.find("模式匹配失败式: 整数：5"), std::string::npos) << 错;
-  }
+  for (const auto& 跑 : 表) EXPECT_NE(测试::匹配失败(跑).find("模式匹配失败式: 整数：5"), std::string::npos);
 }
 
 // ---- long texts ----------------------------------------------------------------
@@ -223,19 +210,37 @@ TEST(字符串术长串, 百万片切分与合并) {
   EXPECT_EQ(测试::文(测试::求值(字::去除串结尾, {静态串("ab"), 文})), 合(串列(期.begin(), 期.end() - 2)));
 }
 
-// Results larger than the heap's reserve, in a 1 MiB heap: room is made and
-// the heap grows before the one allocation.
-TEST(字符串术长串, 大结果先腾出空间) {
-  测试::准备(1);
-  static const std::string 大(3u << 20, 'x');
+// Results larger than the room a collection leaves: live ballast fills the
+// heap but for half the result, so the collection at the call finds it short
+// and room is made (the heap grows) before the one allocation.
+TEST(字符串术长串, 大结果先留出空间) {
+  static 翊文值 压舱;
+  // A fresh 8 MiB heap whose free part is half the result.
+  auto 压满 = [](uint64_t 结果字节) {
+    测试::准备(8);
+    翊文_登记垃圾回收根(静态对象值(&压舱));
+    uint64_t 余 = (uint64_t)(当前堆结束 - 翊文_当前分配指针) * 16;
+    翊文值 v;
+    新建串(余 - 结果字节 / 2 - 64, &v);
+    压舱 = v;
+  };
+  static const std::string 大(2u << 20, 'x');
   翊文值 s = 静态串(大.data(), 大.size());
+  压满(大.size());
   EXPECT_EQ(测试::文(测试::求值(字::字符串拼接, {s, 静态串("y")})), 大 + "y");
+  压满(大.size());
   EXPECT_EQ(测试::文(测试::求值(字::通字符转串, {造缀(s, 罄())})), 大);
+  压满(2 * 大.size());
   EXPECT_EQ(测试::文(测试::求值(字::间合, {静态串("，"), 造缀(s, 造缀(s, 罄()))})), 大 + "，" + 大);
+  压满(大.size());
   EXPECT_EQ(测试::文(测试::求值(字::去除串开头, {静态串("x"), s})).size(), 大.size() - 1);
-  EXPECT_EQ(测试::文(测试::求值(字::去除串结尾, {静态串("x"), s})).size(), 大.size() - 1);
-  // One piece of continuation bytes longer than the reserve.
+  压满(大.size());
+  EXPECT_EQ(测试::文(测试::求值(字::表示串, {s})).size(), 大.size() + 6);
+  压满(大.size());
+  EXPECT_EQ(测试::文(测试::求值(字::串查找替换, {s, 静态串("xx"), 静态串("y")})), std::string(1u << 20, 'y'));
+  // One piece of continuation bytes.
   static const std::string 续(2u << 20, '\x80');
+  压满(续.size());
   翊文值 l = 测试::求值(字::串转通字符, {静态串(续.data(), 续.size())});
   EXPECT_EQ(读串列(l), 串列{续});
 }

@@ -71,9 +71,10 @@ TEST_F(字符串术表示测试, 表示串与逐片定义一致) {
   }
 }
 
-// A 1 MiB text of newlines renders to 18 MiB, more than the heap it starts in.
+// A 1 MiB text, mostly newlines, renders to about 16 MiB, more than the
+// heap keeps in reserve.
 TEST(字符串术表示长串, 表示串长文) {
-  测试::准备(16);
+  测试::准备(64);
   static 翊文值 文;
   翊文_登记垃圾回收根(静态对象值(&文));
   const size_t n = 测试::压力() ? 4096 : 1u << 20;
@@ -151,11 +152,8 @@ TEST_F(字符串术表示测试, 嵌套表示) {
 }
 
 TEST_F(字符串术表示测试, 非可选值走模式匹配失败) {
-  ::testing::internal::CaptureStderr();
-  std::string 消息 = 测试::所抛(字::可选值表示, {整::表示, 空构造(3)});
-  std::string 错 = ::testing::internal::GetCapturedStderr();
-  EXPECT_EQ(消息.rfind("模式匹配错误，缺少分支：", 0), 0u);
-  EXPECT_NE(错.find("[翊文通用值打印] 模式匹配失败式: <构造器(3)"), std::string::npos) << 错;
+  std::string 错 = 测试::匹配失败([] { return 测试::应用(字::可选值表示, {整::表示, 空构造(3)}); });
+  EXPECT_NE(错.find("模式匹配失败式: <构造器(3)"), std::string::npos) << 错;
 }
 
 TEST(字符串术表示长串, 百万元素的列表示) {

@@ -408,6 +408,10 @@ TEST_F(套接字测试, 错误消息) {
       {-(1ll << 31), std::strerror(EINVAL)},
       {INT64_MIN, std::strerror(EINVAL)},
       {INT64_MAX, std::strerror(EINVAL)},
+      {-ECONNREFUSED, "Connection refused"},
+      // A number the system has no text for.
+      {-5000, "未知传输控制协议错误"},
+      {4999, "未知传输控制协议错误"},
   };
   for (auto& e : 例) {
     翊文值 s = 翊文_传输控制协议_错误消息(整数(e.状态));

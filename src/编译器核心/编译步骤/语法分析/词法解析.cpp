@@ -56,9 +56,10 @@ struct 串源 {
   void 进() { i = 尽(i); }
 };
 
-// The code points as a list of strings.
+// The code points as a list of strings; 步 counts those passed.
 struct 列源 {
   翊文值 l;
+  uint64_t 步 = 0;
   bool 完() const {
     if (是缀(l)) return false;
     if (!是罄(l)) 原生匹配失败(l, 输入匹配);
@@ -70,7 +71,10 @@ struct 列源 {
   }
   std::string_view 当前() const { return 视(头(l)); }
   bool 次是(std::string_view c) const { return 是缀(尾(l)) && 视(头(尾(l))) == c; }
-  void 进() { l = 尾(l); }
+  void 进() {
+    l = 尾(l);
+    ++步;
+  }
 };
 
 // The meaning of an escape body: a literal of the escape table.
@@ -165,7 +169,7 @@ void 扫描标识符(源& s, std::string& 文) {
 // Collected text: the empty text is the literal it starts from. Room is
 // made first, which may collect.
 翊文值 文值(const 帧基& 上, const std::string& 文) {
-  return 文.empty() ? 静态串("") : 表示::文成串(上, 文);
+  return 文.empty() ? 静态串("") : 成串(上, 文);
 }
 
 // ---- the scanners as definitions, over lists of code points ----------------------
@@ -183,16 +187,15 @@ using 扫帧 = 原生帧<1, 无局>;
   return 造元组({静态串(义.data(), 义.size()), s.l});
 }
 
-// The text of a scan and the number of code points it took, so that the
-// rest can be found again after room was made.
+// A scan, then its result: the rest is found again by the number of code
+// points taken, since making room for the text may move the list.
 template <class 扫>
 翊文值 扫描后(扫帧& 上, 扫 扫描, 翊文值 (*成)(翊文值 文, 翊文值 余, bool 含换行)) {
   列源 s{上.参(0)};
   std::string 文;
   bool 含换行 = false;
   扫描(s, 文, 含换行);
-  uint64_t 步 = 0;
-  for (列源 t{上.参(0)}; t.l.载荷 != s.l.载荷 || t.l.标签 != s.l.标签; t.进()) ++步;
+  uint64_t 步 = s.步;
   翊文值 t = 文值(上, 文);
   翊文值 余 = 上.参(0);
   for (; 步 > 0; --步) 余 = 尾(余);
@@ -215,10 +218,12 @@ template <class 扫>
 }
 
 // ---- renderings -----------------------------------------------------------------
-void 写令符(std::string& 出, 翊文值 令) {
+// 令符开始 is the only 令符.
+const char* 令符文(翊文值 令) {
   if (!令符开始构::是(令)) 原生匹配失败(令, 匹配失败文本("（令符表示 令符）：令符开始 ⇒ …"));
-  出 += "（开始符）";
+  return "（开始符）";
 }
+void 写令符(std::string& 出, 翊文值 令) { 出 += 令符文(令); }
 
 // 令符 + "++" + the tokens: those of 列, then those of the vector.
 void 写栈素(std::string& 出, 翊文值 令, 翊文值 列, const std::vector<翊文值>& 后 = {}) {
@@ -244,16 +249,12 @@ void 写组(std::string& 出, 翊文值 组) {
   写栈素(出, 元组项(组, 0), 元组项(组, 1));
 }
 
-翊文值 令符表示体(const 翊文值* 参) {
-  std::string 出;
-  写令符(出, 参[0]);
-  return 静态串("（开始符）");
-}
+翊文值 令符表示体(const 翊文值* 参) { return 静态串(令符文(参[0])); }
 
 翊文值 词法栈素表示体(扫帧& 上) {
   std::string 出;
   写组(出, 上.参(0));
-  return 表示::文成串(上, 出);
+  return 成串(上, 出);
 }
 
 // ---- the main loop ---------------------------------------------------------------
@@ -302,7 +303,7 @@ template <bool 列式>
       }
       if (!是罄(余)) 原生匹配失败(余, 匹配失败文本("（栈）：罄 ⇒ …；缀 头 尾 ⇒ …"));
     }
-    return 上.返回(表示::文成串(上, 出));
+    return 上.返回(成串(上, 出));
   } catch (const 翊文事故& e) {
     return 上.事故(e.消息);
   }

@@ -76,18 +76,8 @@ struct 工作栈 {
   翊文值 弹() { return 址[帧长 + --用]; }
   void 退至(uint32_t n) { 用 = n; }
   帧基 视() const { return 帧基{址, 码, 帧长 + 用}; }
-  // Room for 槽数 slots plus a few for what follows: may collect. When a
-  // collection leaves the room short without having the heap grow, the
-  // next one is made to grow it, up to the heap's limit.
-  void 留出(uint64_t 槽数) const {
-    uint64_t k = 槽数 + 64;
-    auto 余槽 = [] { return (uint64_t)(当前堆结束 - 翊文_当前分配指针); };
-    视().留出(k);
-    while (余槽() < k && (uint64_t)(当前堆结束 - 当前堆) < 最大堆大小) {
-      应扩展堆 = true;
-      视().留出(k);
-    }
-  }
+  // Room for 槽数 slots plus a few for what follows: may collect.
+  void 留出(uint64_t 槽数) const { 视().留出(槽数 + 64); }
   // A safe point: collects when due.
   void 安全点() const { 视().安全点(); }
 
@@ -202,19 +192,6 @@ uint32_t 推列(工作栈& 栈, 翊文值 l, const char* 匹配);
 // Whether some element of the string list l equals 名; every element is
 // compared (存在吗 with 字符串相等吗).
 bool 在串列(翊文值 名, 翊文值 l, const char* 匹配);
-
-// Runs a native body inside a compiled step: the return of its value, or
-// the raise of what it threw.
-template <class 体函数>
-跳转 原生返回(const 帧基& 上, 体函数&& 体) {
-  上.发布();
-  try {
-    翊文值 v = 体();
-    return 上.返回(v);
-  } catch (const 翊文事故& e) {
-    return 上.事故(e.消息);
-  }
-}
 
 // Byte equality of two strings (a value that is not a string fails the
 // match 匹配).
