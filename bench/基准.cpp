@@ -17,6 +17,8 @@
 #include "标准库/数据结构/字符串术.h"
 #include "标准库/数据结构/整数操作.h"
 #include "标准库/数据结构/爻术.h"
+#include "编译器核心/编译数据/抽象绑定树结构/抽象语法树/抽象语法树基础操作.h"
+#include "编译器核心/编译数据/构造表.h"
 #include "编译器核心/编译数据/编译配置/全局配置.h"
 #include "编译器核心/编译步骤/语法分析/词法解析.h"
 #include "编译码工具.h"
@@ -471,6 +473,48 @@ int main() {
     std::printf("词法 log off:      %.3f ms on 4 KiB, %ld bytes of log\n", 关 * 1e3, 关字节);
     std::printf("词法 log on:       %.1f ms on 4 KiB, %.1f MiB of log (%.0f times the time)\n", 开 * 1e3,
                 (开字节 - 关字节) / 1048576.0, 开 / 关);
+  }
+  // ---- tree substitution ------------------------------------------------------
+  {
+    // 式替换 on a binder over n nodes: a spine of two-child nodes with a
+    // binder every eighth level and a variable or a name beside each.
+    namespace 基 = 编译器核心::编译数据::抽象绑定树结构::抽象语法树::抽象语法树基础操作;
+    static 翊文值 树;
+    翊文_登记垃圾回收根(静态对象值(&树));
+    auto 造树 = [](int64_t n) {
+      翊文值 x = 造串("x", 1);
+      树 = 自由变量构::造(x);
+      int64_t 绑数 = 0;
+      for (int64_t i = 0, 点 = 1; 点 < n; ++i) {
+        翊文值 旁 = i % 3 ? 绑定变量构::造(整数(1 + i % (绑数 + 1))) : 自由变量构::造(x);
+        树 = 式节点构::造(通用序列节点构::造(), 造缀(树, 造缀(旁, 罄())));
+        点 += 2;
+        if (i % 8 == 7) {
+          树 = 绑定构::造(可有构::造(x), 树);
+          ++绑数;
+          ++点;
+        }
+      }
+      树 = 绑定构::造(可无构::造(), 树);
+    };
+    double 时[2];
+    for (int k = 0; k < 2; ++k) {
+      int64_t n = 100000 * (k + 1);
+      造树(n);
+      double 最好 = 1e9;
+      for (int i = 0; i < 9; ++i) {
+        翊文_函数调用前垃圾回收(栈指针值(翊文栈开始), 整数(0));
+        auto t = 时钟::now();
+        应用结果 r = 翊文_应用(基::式替换, {式节点构::造(内建节点构::造(内建类型整数构::造()), 罄()), 树});
+        double s = 秒(t);
+        if (r.抛出) std::printf("式替换 raised: %s\n", 翊文值转字符串(r.值));
+        if (s < 最好) 最好 = s;
+      }
+      时[k] = 最好;
+      std::printf("式替换:            %.2f ms on %lld nodes (%.1f M nodes/s)\n", 最好 * 1e3, (long long)n,
+                  n / 最好 / 1e6);
+    }
+    std::printf("式替换 2x nodes:    %.2f times the time\n", 时[1] / 时[0]);
   }
   return 0;
 }

@@ -1,9 +1,6 @@
 #include "编译器核心/编译数据/操作符/操作符数据结构.h"
 
-namespace 拓展库::顺序标识符::顺序标识符 {
-// The shared counter's draw, when that module is part of the build.
-[[gnu::weak]] extern 翊文值 下个序数;
-}  // namespace 拓展库::顺序标识符::顺序标识符
+#include "拓展库/顺序标识符/顺序标识符.h"
 
 namespace 编译器核心::编译数据::操作符::操作符数据结构 {
 
@@ -66,32 +63,19 @@ void 填() {
   登记(函数调用操作符标号);
 }
 
-// Draws from the process-wide counter: through the slot 下个序数 of
-// 拓展库/顺序标识符 when that module is built, else from this stand-in,
-// which starts at 1 as the counter does.
-bool 有共享计数() {
-  return &拓展库::顺序标识符::顺序标识符::下个序数 != nullptr &&
-         种类(拓展库::顺序标识符::顺序标识符::下个序数) == 种_元组;
-}
-int64_t 代用计数 = 1;
-
-// The definitions in order, then the two ids, each drawn once.
+// The definitions in order, then the two ids, each drawn from the shared
+// counter with one call of 下个序数.
 跳转 初始化码(翊文值* 帧) {
+  namespace 序 = 拓展库::顺序标识符::顺序标识符;
   编译帧<> 上{帧, 初始化码};
   switch (上.序数()) {
     case 1:
       上.发布();
-      代用计数 = 1;
       填();
-      if (!有共享计数()) {
-        结构投影符标号 = 整数(代用计数++);
-        函数调用操作符标号 = 整数(代用计数++);
-        return 上.返回(空值);
-      }
-      return 上.调用(拓展库::顺序标识符::顺序标识符::下个序数, 元值, 3);
+      return 上.调用(序::下个序数, 元值, 3);
     case 3:
       结构投影符标号 = 上.结果();
-      return 上.调用(拓展库::顺序标识符::顺序标识符::下个序数, 元值, 2);
+      return 上.调用(序::下个序数, 元值, 2);
     case 2: 函数调用操作符标号 = 上.结果(); return 上.返回(空值);
     default: 上.未知序数();
   }

@@ -5,6 +5,7 @@
 #include "控制台.h"
 #include "数值.h"
 #include "字符串.h"
+#include "标准库/操作系统/时间.h"
 #include "标准库/输入输出/笔.h"
 #include "编译器核心/编译数据/编译配置/全局配置.h"
 #include "编译码工具.h"
@@ -50,17 +51,23 @@ void 写日志行(翊文值 戳, std::string_view 文) {
 }
 
 namespace {
-// Steps 3 to 5 of a printer: the stamp, then the message, then the line.
-enum class 印局 { 戳, 局数 };
+// Steps 3 to 5 of a printer: the stamp (at resume point 3), then the
+// message (at 2), then the line.
+enum class 印局 { 消息, 戳, 局数 };
 
-跳转 印行(编译帧<印局>& 上, 翊文值 消息, int64_t 续) {
-  上[印局::戳] = 日志时间戳();
-  return 上.调用(消息, 元值, 续);
+跳转 印行(编译帧<印局>& 上, 翊文值 消息) {
+  上[印局::消息] = 消息;
+  return 上.调用(标准库::操作系统::时间::当前日期时间格式表示, 时间格式, 3);
 }
+跳转 取消息(编译帧<印局>& 上) {
+  上[印局::戳] = 上.结果();
+  return 上.调用(上[印局::消息], 元值, 2);
+}
+// The result and the stamp stay in the frame while room is made for the line.
 跳转 写行(编译帧<印局>& 上) {
-  翊文值 文 = 上.结果();
-  if (!是串(文)) return 上.匹配失败(文, 匹配失败文本("（消息 元）：字符串"));
-  return 上.尾调用(标准库::输入输出::笔::标准错误打印行, 翊文_字符串拼接(上[印局::戳], 文));
+  if (!是串(上.结果())) return 上.匹配失败(上.结果(), 匹配失败文本("（消息 元）：字符串"));
+  上.留出(串槽数(串长(上[印局::戳]) + 串长(上.结果())));
+  return 上.尾调用(标准库::输入输出::笔::标准错误打印行, 翊文_字符串拼接(上[印局::戳], 上.结果()));
 }
 
 // A level printer, gated by the boolean setting in 门.
@@ -70,7 +77,8 @@ template <翊文值* 门>
   switch (上.序数()) {
     case 1:
       if (!爻真(翊文_读取引用(*门))) return 上.返回(元值);
-      return 印行(上, 上.参数(), 2);
+      return 印行(上, 上.参数());
+    case 3: return 取消息(上);
     case 2: return 写行(上);
     default: 上.未知序数();
   }
@@ -82,7 +90,8 @@ template <翊文值* 门>
   switch (上.序数()) {
     case 1:
       if (!在列中(配::编译调试打印标识符, 上.捕获(0))) return 上.返回(元值);
-      return 印行(上, 上.参数(), 2);
+      return 印行(上, 上.参数());
+    case 3: return 取消息(上);
     case 2: return 写行(上);
     default: 上.未知序数();
   }

@@ -4,6 +4,7 @@
 #include <string_view>
 #include <vector>
 
+#include "字符串.h"
 #include "数值.h"
 #include "编译器核心/编译数据/构造表.h"
 
@@ -19,8 +20,6 @@ namespace 编译器核心::编译步骤::语法分析::整数小数解析 {
 翊文值 尝试解析字符串为数字;
 
 namespace {
-inline bool 是续字节(unsigned char c) { return (c & 0xC0) == 0x80; }
-
 // The twenty digits in the order they are compared.
 constexpr std::string_view 阿拉伯 = "1234567890";
 constexpr std::string_view 汉字[] = {"一", "二", "三", "四", "五", "六", "七", "八", "九", "零"};

@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "字符串.h"
 #include "标准库/数据结构/爻术.h"
 #include "编译器核心/编译数据/抽象绑定树结构/抽象语法树/抽象语法树表示.h"
 #include "编译器核心/编译数据/构造表.h"
@@ -32,8 +33,6 @@ namespace {
 using 标准库::数据结构::爻术::常爻;
 
 constexpr std::string_view 左引 = "「", 右引 = "」", 左书 = "『", 右书 = "』", 冒 = "：";
-
-inline bool 是续字节(unsigned char c) { return (c & 0xC0) == 0x80; }
 
 #define 输入匹配 匹配失败文本("（输入）：罄 ⇒ …；缀 字 余 ⇒ …")
 
@@ -163,10 +162,16 @@ void 扫描标识符(源& s, std::string& 文) {
   }
 }
 
-// Collected text: the empty text is the literal it starts from.
-翊文值 文值(const std::string& 文) { return 文.empty() ? 静态串("") : 造串(文); }
+// Collected text: the empty text is the literal it starts from. Room is
+// made first, which may collect.
+翊文值 文值(const 帧基& 上, const std::string& 文) {
+  return 文.empty() ? 静态串("") : 表示::文成串(上, 文);
+}
 
 // ---- the scanners as definitions, over lists of code points ----------------------
+// Each scans, then builds its result; its input stays in the frame.
+using 扫帧 = 原生帧<1, 无局>;
+
 翊文值 解析转义序列体(const 翊文值* 参) {
   std::string_view 义 = 转义义(列源::视(参[0]));
   return 静态串(义.data(), 义.size());
@@ -178,26 +183,35 @@ void 扫描标识符(源& s, std::string& 文) {
   return 造元组({静态串(义.data(), 义.size()), s.l});
 }
 
-翊文值 扫描字符串体(const 翊文值* 参) {
-  列源 s{参[0]};
+// The text of a scan and the number of code points it took, so that the
+// rest can be found again after room was made.
+template <class 扫>
+翊文值 扫描后(扫帧& 上, 扫 扫描, 翊文值 (*成)(翊文值 文, 翊文值 余, bool 含换行)) {
+  列源 s{上.参(0)};
   std::string 文;
-  扫描字符串(s, 文);
-  return 造元组({字符串词(文值(文)), s.l});
+  bool 含换行 = false;
+  扫描(s, 文, 含换行);
+  uint64_t 步 = 0;
+  for (列源 t{上.参(0)}; t.l.载荷 != s.l.载荷 || t.l.标签 != s.l.标签; t.进()) ++步;
+  翊文值 t = 文值(上, 文);
+  翊文值 余 = 上.参(0);
+  for (; 步 > 0; --步) 余 = 尾(余);
+  return 成(t, 余, 含换行);
 }
 
-翊文值 扫描注释体(const 翊文值* 参) {
-  列源 s{参[0]};
-  std::string 文;
-  bool 含换行;
-  扫描注释(s, 文, 含换行);
-  return 造元组({文值(文), s.l, 常爻(含换行)});
+翊文值 扫描字符串体(扫帧& 上) {
+  return 扫描后(上, [](列源& s, std::string& 文, bool&) { 扫描字符串(s, 文); },
+                [](翊文值 文, 翊文值 余, bool) { return 造元组({字符串词(文), 余}); });
 }
 
-翊文值 扫描标识符体(const 翊文值* 参) {
-  列源 s{参[0]};
-  std::string 文;
-  扫描标识符(s, 文);
-  return 造元组({自由变量构::造(文值(文)), s.l});
+翊文值 扫描注释体(扫帧& 上) {
+  return 扫描后(上, [](列源& s, std::string& 文, bool& 含换行) { 扫描注释(s, 文, 含换行); },
+                [](翊文值 文, 翊文值 余, bool 含换行) { return 造元组({文, 余, 常爻(含换行)}); });
+}
+
+翊文值 扫描标识符体(扫帧& 上) {
+  return 扫描后(上, [](列源& s, std::string& 文, bool&) { 扫描标识符(s, 文); },
+                [](翊文值 文, 翊文值 余, bool) { return 造元组({自由变量构::造(文), 余}); });
 }
 
 // ---- renderings -----------------------------------------------------------------
@@ -236,10 +250,10 @@ void 写组(std::string& 出, 翊文值 组) {
   return 静态串("（开始符）");
 }
 
-翊文值 词法栈素表示体(const 翊文值* 参) {
+翊文值 词法栈素表示体(扫帧& 上) {
   std::string 出;
-  写组(出, 参[0]);
-  return 造串(出);
+  写组(出, 上.参(0));
+  return 表示::文成串(上, 出);
 }
 
 // ---- the main loop ---------------------------------------------------------------
@@ -288,7 +302,7 @@ template <bool 列式>
       }
       if (!是罄(余)) 原生匹配失败(余, 匹配失败文本("（栈）：罄 ⇒ …；缀 头 尾 ⇒ …"));
     }
-    return 上.返回(造串(出));
+    return 上.返回(表示::文成串(上, 出));
   } catch (const 翊文事故& e) {
     return 上.事故(e.消息);
   }
@@ -323,26 +337,30 @@ bool 一步(帧& 上) {
   using enum 词局;
   bool 此行 = 整数值(上[词局::有词]) != 0;
   翊文值 词 = 空值;
+  // A quoted form's token, built once room is made for its text.
+  enum class 形 { 无, 注释, 名, 串 } 文形 = 形::无;
+  翊文值 方向 = 空值;
+  std::string 文;
   auto 读 = [&](auto& s) -> bool {
     if (s.完()) return false;
     std::string_view c = s.当前();
-    std::string 文;
     if (c == 左引 && s.次是(冒)) {
       s.进();
       s.进();
       bool 含换行;
       扫描注释(s, 文, 含换行);
-      词 = 注释词(文值(文), 此行 ? 后置注释构::造() : 前置注释构::造());
+      文形 = 形::注释;
+      方向 = 此行 ? 后置注释构::造() : 前置注释构::造();
       if (含换行) 此行 = false;
     } else if (c == 左引) {
       s.进();
       扫描标识符(s, 文);
-      词 = 自由变量构::造(文值(文));
+      文形 = 形::名;
       此行 = true;
     } else if (c == 左书) {
       s.进();
       扫描字符串(s, 文);
-      词 = 字符串词(文值(文));
+      文形 = 形::串;
       此行 = true;
     } else if (c == "\n") {
       s.进();
@@ -373,6 +391,10 @@ bool 一步(帧& 上) {
   }
   if (!有) return false;
   上[有词] = 整数(此行);
+  if (文形 != 形::无) {
+    翊文值 t = 文值(上, 文);
+    词 = 文形 == 形::注释 ? 注释词(t, 方向) : 文形 == 形::名 ? 自由变量构::造(t) : 字符串词(t);
+  }
   if (种类(词) != 种_空值) 上[反] = 造缀(词, 上[反]);
   return true;
 }
@@ -449,6 +471,7 @@ void 置初(编译帧<词局>& 上) {
       if (!是串(码)) return 上.匹配失败(码, 匹配失败文本("（词法解析顶层 源码）：字符串"));
       置初(上);
       上[源] = 码;
+      上.留出(缓数);
       翊文值* p = 分配槽(缓数);
       for (uint64_t i = 0; i < 缓数; ++i) p[i] = 空值;
       上[缓] = 元组值(p, 缓数);
@@ -492,11 +515,11 @@ void 填() {
   登记并填(令符表示, 原生定义<1, 令符表示体>());
   登记并填(解析转义序列, 原生定义<1, 解析转义序列体>());
   登记并填(扫描词法转义序列, 原生定义<1, 扫描转义序列体>());
-  登记并填(扫描词法字符串, 原生定义<1, 扫描字符串体>());
-  登记并填(扫描词法注释, 原生定义<1, 扫描注释体>());
-  登记并填(扫描词法标识符, 原生定义<1, 扫描标识符体>());
+  登记并填(扫描词法字符串, 原生帧定义<1, 无局, 扫描字符串体>());
+  登记并填(扫描词法注释, 原生帧定义<1, 无局, 扫描注释体>());
+  登记并填(扫描词法标识符, 原生帧定义<1, 无局, 扫描标识符体>());
   登记并填(栈素, 类型构::造());
-  登记并填(词法栈素表示, 原生定义<1, 词法栈素表示体>());
+  登记并填(词法栈素表示, 原生帧定义<1, 无局, 词法栈素表示体>());
   登记并填(词法解析, 柯里定义<3, 词法解析末>());
   登记并填(词法解析顶层, 柯里定义<1, 顶层码>());
 }
