@@ -72,7 +72,7 @@ enum class 副局 { 余, 果, 局数 };  // children still to examine; the first
   if (!式节点构::是(式)) return 上.匹配失败(式, 式匹配("表达式无副作用 式"));
   翊文值 l = 式节点参数(式), 坏;
   int64_t n = 列长(l, &坏);
-  if (n < 0) return 上.匹配失败(坏, 匹配失败文本("（表达式无副作用 式）：罄 ⇒ …；缀 头 尾 ⇒ …"));
+  if (n < 0) return 上.匹配失败(坏, 列型匹配("表达式无副作用 式"));
   auto 第 = [&](int64_t i) {
     翊文值 c = l;
     for (; i > 0; --i) c = 尾(c);

@@ -162,7 +162,11 @@ void 先序(翊文值 根, int64_t 始深, const char* 匹配, 前函数&& 前) 
   遍历<false>(根, 始深, 匹配, 前, [](翊文值) {});
 }
 
-// The match text of an expression: "（" 名 "）：" and the four constructors.
+// Match texts: "（" 名 "）：" and the cases of an expression, an optional
+// value, a string, a list.
+#define 提示匹配(名) 匹配失败文本("（" 名 "）：可有 名 ⇒ …；可无 ⇒ …")
+#define 串型匹配(名) 匹配失败文本("（" 名 "）：字符串")
+#define 列型匹配(名) 匹配失败文本("（" 名 "）：罄 ⇒ …；缀 头 尾 ⇒ …")
 #define 式匹配(名) 匹配失败文本("（" 名 "）：式节点 名称 参数 ⇒ …；绑定 可能名 绑定体 ⇒ …；绑定变量 序数 ⇒ …；自由变量 名 ⇒ …")
 
 // 下个字符序数 前缀: the prefix and the shared counter's next value. Takes a

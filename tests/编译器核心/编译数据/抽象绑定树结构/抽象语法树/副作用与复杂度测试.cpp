@@ -14,13 +14,7 @@ using namespace 树操测;
 
 namespace {
 
-class 副作用测试 : public 运行时测试 {
- protected:
-  void SetUp() override {
-    测试::准备();
-    准备记录();
-  }
-};
+class 副作用测试 : public 树操作测试 {};
 
 翊文值 s(const std::string& t) { return 测试::串(t); }
 

@@ -12,13 +12,7 @@ using namespace 树操测;
 
 namespace {
 
-class 友好表示测试 : public 运行时测试 {
- protected:
-  void SetUp() override {
-    测试::准备();
-    准备记录();
-  }
-};
+class 友好表示测试 : public 树操作测试 {};
 
 翊文值 s(const std::string& t) { return 测试::串(t); }
 std::string 空(int n) { return std::string((size_t)n, ' '); }

@@ -74,13 +74,6 @@ namespace {
   记("变" + 测试::文(上.参数()));
   return 上.返回(测试::串(测试::文(上.参数()) + "!"));
 }
-// 名 ↦ 通[「名」, 「y」].
-跳转 构造码(翊文值* 帧) {
-  编译帧<> 上{帧, 构造码};
-  if (上.序数() != 1) 上.未知序数();
-  记("构" + 测试::文(上.参数()));
-  return 上.返回(通({自由变量构::造(上.参数()), 名("y")}));
-}
 // x ↦ 可无, recorded.
 跳转 恒无码(翊文值* 帧) {
   编译帧<> 上{帧, 恒无码};
@@ -149,62 +142,7 @@ namespace {
 
 翊文值 记操作() { return 柯里定义<2, 记操作末>(); }
 
-// ---- results as text ------------------------------------------------------------
-using 述 = std::function<std::string(翊文值)>;
-const 述 树 = [](翊文值 v) { return 表(v); };
-const 述 对 = [](翊文值 v) { return 对表(v); };
-const 述 文 = [](翊文值 v) { return 测试::文(v); };
-const 述 名列 = [](翊文值 v) { return 串列表(v); };
-const 述 真假 = [](翊文值 v) { return std::string(爻真(v) ? "阳" : "阴"); };
-const 述 数 = [](翊文值 v) { return std::to_string(整数值(v)); };
-
-struct 例 {
-  const char* 名;
-  翊文值* 函;
-  std::function<std::vector<翊文值>()> 参;
-  std::string 果;  // the result as 述 writes it, or the message raised
-  述 写 = 树;
-  bool 抛 = false;
-  std::vector<std::string> 调用 = {};
-  int64_t 序后 = -1;  // the counter's next value afterwards, when it matters
-};
-
-应用结果 应用(翊文值 f, const std::vector<翊文值>& a) {
-  switch (a.size()) {
-    case 1: return 测试::应用(f, {a[0]});
-    case 2: return 测试::应用(f, {a[0], a[1]});
-    case 3: return 测试::应用(f, {a[0], a[1], a[2]});
-    case 4: return 测试::应用(f, {a[0], a[1], a[2], a[3]});
-    default: ADD_FAILURE() << "1 to 4 arguments"; return {};
-  }
-}
-
-class 基础操作测试 : public 运行时测试 {
- protected:
-  void SetUp() override {
-    测试::准备();
-    准备记录();
-  }
-  void 核对(const std::vector<例>& 表) {
-    for (const 例& e : 表) {
-      SCOPED_TRACE(e.名);
-      准备记录();
-      定序(100);
-      应用结果 r = 应用(*e.函, e.参());
-      if (e.抛) {
-        ASSERT_TRUE(r.抛出);
-        EXPECT_EQ(测试::文(r.值), e.果);
-      } else {
-        ASSERT_FALSE(r.抛出) << (是串(r.值) ? 测试::文(r.值) : "");
-        EXPECT_EQ(e.写(r.值), e.果);
-      }
-      EXPECT_EQ(记录(), e.调用);
-      if (e.序后 >= 0) {
-        EXPECT_EQ(当前序(), e.序后);
-      }
-    }
-  }
-};
+class 基础操作测试 : public 树操作测试 {};
 
 翊文值 s(const std::string& t) { return 测试::串(t); }
 翊文值 i(int64_t n) { return 整数(n); }
@@ -372,7 +310,7 @@ TEST_F(基础操作测试, 解构抽象) {
       {"without opening", &基::解构无名抽象, [] { return std::vector{绑("h", 变(1))}; }, "1"},
       {"without opening, not a binder", &基::解构无名抽象, [] { return std::vector{名("a")}; },
        "206不可解构非绑定式：「 a 」", 树, true},
-      {"build", &基::构造抽象, [] { return std::vector{s("甲"), 静态闭包<构造码>()}; }, "甲100.通用序列[1；「 y 」]", 树,
+      {"build", &基::构造抽象, [] { return std::vector{s("甲"), 造体闭包()}; }, "甲100.通用序列[1；「 y 」]", 树,
        false, {"构甲100"}},
   });
 }

@@ -25,13 +25,6 @@ namespace {
   记("续" + n + "," + 表(上.参数()));
   return 上.返回(造元组({名, 上.参数()}));
 }
-// 名 ↦ 通[「名」, 「y」].
-跳转 构造码(翊文值* 帧) {
-  编译帧<> 上{帧, 构造码};
-  if (上.序数() != 1) 上.未知序数();
-  记("构" + 测试::文(上.参数()));
-  return 上.返回(通({自由变量构::造(上.参数()), 名("y")}));
-}
 // File names: "f" ↦ 可有 「F」, others declined; recorded.
 跳转 文替码(翊文值* 帧) {
   编译帧<> 上{帧, 文替码};
@@ -62,12 +55,6 @@ namespace {
 }
 
 // ---- results as text --------------------------------------------------------------
-using 述 = std::function<std::string(翊文值)>;
-const 述 树 = [](翊文值 v) { return 表(v); };
-const 述 对 = [](翊文值 v) { return 对表(v); };
-const 述 文 = [](翊文值 v) { return 测试::文(v); };
-const 述 名列 = [](翊文值 v) { return 串列表(v); };
-const 述 真假 = [](翊文值 v) { return std::string(爻真(v) ? "阳" : "阴"); };
 // Pairs: (式, 列<式>), (列<式>, 式), (式, 式); 可有 of a pair.
 const 述 式与列 = [](翊文值 v) { return 表(元组项(v, 0)) + " ▸ 【" + 式列表(元组项(v, 1)) + "】"; };
 const 述 列与式 = [](翊文值 v) { return "【" + 式列表(元组项(v, 0)) + "】 ▸ " + 表(元组项(v, 1)); };
@@ -86,49 +73,7 @@ const 述 三 = [](翊文值 v) {
 };
 const 述 定义对 = [](翊文值 v) { return std::string(爻真(元组项(v, 0)) ? "阳" : "阴") + " ▸ " + 表(元组项(v, 1)); };
 
-struct 例 {
-  const char* 名;
-  翊文值* 函;
-  std::function<std::vector<翊文值>()> 参;
-  std::string 果;
-  述 写 = 树;
-  bool 抛 = false;
-  std::vector<std::string> 调用 = {};
-};
-
-应用结果 应用(翊文值 f, const std::vector<翊文值>& a) {
-  switch (a.size()) {
-    case 1: return 测试::应用(f, {a[0]});
-    case 2: return 测试::应用(f, {a[0], a[1]});
-    case 3: return 测试::应用(f, {a[0], a[1], a[2]});
-    case 4: return 测试::应用(f, {a[0], a[1], a[2], a[3]});
-    default: ADD_FAILURE() << "1 to 4 arguments"; return {};
-  }
-}
-
-class 方法测试 : public 运行时测试 {
- protected:
-  void SetUp() override {
-    测试::准备();
-    准备记录();
-  }
-  void 核对(const std::vector<例>& 表) {
-    for (const 例& e : 表) {
-      SCOPED_TRACE(e.名);
-      准备记录();
-      定序(100);
-      应用结果 r = 应用(*e.函, e.参());
-      if (e.抛) {
-        ASSERT_TRUE(r.抛出);
-        EXPECT_EQ(测试::文(r.值), e.果);
-      } else {
-        ASSERT_FALSE(r.抛出) << (是串(r.值) ? 测试::文(r.值) : "");
-        EXPECT_EQ(e.写(r.值), e.果);
-      }
-      EXPECT_EQ(记录(), e.调用);
-    }
-  }
-};
+class 方法测试 : public 树操作测试 {};
 
 翊文值 s(const std::string& t) { return 测试::串(t); }
 翊文值 i(int64_t n) { return 整数(n); }
@@ -318,7 +263,7 @@ TEST_F(方法测试, 直接变量与文件引用) {
 TEST_F(方法测试, 内联虑与继续) {
   核对({
       {"let of its own variable", &法::简单内联虑变换, [] { return std::vector{名("v"), 可无构::造()}; }, "虑[「 v 」；变_100.1]"},
-      {"let with a body", &法::简单内联虑变换, [] { return std::vector{名("v"), 可有构::造(静态闭包<构造码>())}; },
+      {"let with a body", &法::简单内联虑变换, [] { return std::vector{名("v"), 可有构::造(造体闭包())}; },
        "虑[「 v 」；变_100.通用序列[1；「 y 」]]", 树, false, {"构变_100"}},
       {"open and go on", &法::解构抽象并继续, [] { return std::vector{绑("x", 通({变(1)})), 柯里定义<2, 记续末>()}; },
        "x ▸ 通用序列[「 x 」]", 对, false, {"续x,通用序列[「 x 」]"}},

@@ -15,6 +15,13 @@ namespace 序 = 拓展库::顺序标识符::顺序标识符;
   记("恒" + 表(上.参数()));
   return 上.返回(上.参数());
 }
+// 名 ↦ 通[「名」, 「y」].
+跳转 构造码(翊文值* 帧) {
+  编译帧<> 上{帧, 构造码};
+  if (上.序数() != 1) 上.未知序数();
+  记("构" + 测试::文(上.参数()));
+  return 上.返回(通({自由变量构::造(上.参数()), 名("y")}));
+}
 }  // namespace
 
 std::string 表(翊文值 式) {
@@ -58,4 +65,42 @@ std::vector<std::string> 记录() {
 }
 
 翊文值 恒等() { return 静态闭包<恒等码>(); }
+翊文值 造体闭包() { return 静态闭包<构造码>(); }
+
+const 述 树 = [](翊文值 v) { return 表(v); };
+const 述 对 = [](翊文值 v) { return 对表(v); };
+const 述 文 = [](翊文值 v) { return 测试::文(v); };
+const 述 名列 = [](翊文值 v) { return 串列表(v); };
+const 述 真假 = [](翊文值 v) { return std::string(爻真(v) ? "阳" : "阴"); };
+const 述 数 = [](翊文值 v) { return std::to_string(整数值(v)); };
+
+应用结果 应用(翊文值 f, const std::vector<翊文值>& a) {
+  switch (a.size()) {
+    case 1: return 测试::应用(f, {a[0]});
+    case 2: return 测试::应用(f, {a[0], a[1]});
+    case 3: return 测试::应用(f, {a[0], a[1], a[2]});
+    case 4: return 测试::应用(f, {a[0], a[1], a[2], a[3]});
+    default: ADD_FAILURE() << "1 to 4 arguments"; return {};
+  }
+}
+
+void 核对(const std::vector<例>& 例表) {
+  for (const 例& e : 例表) {
+    SCOPED_TRACE(e.名);
+    准备记录();
+    定序(100);
+    应用结果 r = 应用(*e.函, e.参());
+    if (e.抛) {
+      ASSERT_TRUE(r.抛出);
+      EXPECT_EQ(测试::文(r.值), e.果);
+    } else {
+      ASSERT_FALSE(r.抛出) << (是串(r.值) ? 测试::文(r.值) : "");
+      EXPECT_EQ(e.写(r.值), e.果);
+    }
+    EXPECT_EQ(记录(), e.调用);
+    if (e.序后 >= 0) {
+      EXPECT_EQ(当前序(), e.序后);
+    }
+  }
+}
 }  // namespace 树操测
