@@ -4,6 +4,8 @@
 // directions included.
 #include "源码排版/排版驱动.h"
 
+#include "源码排版/排版循环.h"
+
 #include "字符串.h"
 #include "编译器核心/编译数据/构造表.h"
 #include "编译器核心/编译步骤/语法分析/词法解析.h"
@@ -191,6 +193,12 @@ void 填驱动部分() {
 
 // Stands in for the module's initialiser until the file that fills the data
 // model links in with its own (strong) one, which calls 填驱动部分 itself.
-[[gnu::weak]] 跳转 初始化(翊文值* 帧) { return 简单初始化<填驱动部分>(帧); }
+namespace {
+void 填驱动与排版() {
+  填驱动部分();
+  填排版部分();
+}
+}  // namespace
+[[gnu::weak]] 跳转 初始化(翊文值* 帧) { return 简单初始化<填驱动与排版>(帧); }
 
 }  // namespace 源码排版::总集
