@@ -25,7 +25,7 @@ run() {
 samples() {
   local out="$dir/s$1.翊"
   : >"$out"
-  while [ "$(stat -c %s "$out")" -lt "$1" ]; do cat "$root"/示例/*.翊 >>"$out"; done
+  while [ "$(stat -c %s "$out")" -lt "$1" ]; do cat "$root"/示例/*翊 >>"$out"; done
   echo "$out"
 }
 

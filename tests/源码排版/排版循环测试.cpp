@@ -34,9 +34,20 @@ std::string 文本(翊文值 态) {
 
 // The loop from the initial state with the pass's parameters at width 宽.
 std::string 排出(std::initializer_list<翊文值> 片们, int64_t 宽 = 120) {
+  // The harness applies four arguments at a time: the partial application
+  // waits in a root.
+  static 翊文值 半;
+  static bool 已登记 = false;
+  if (!已登记) {
+    翊文_登记垃圾回收根(静态对象值(&半));
+    已登记 = true;
+  }
   翊文值 片 = 测试::列(片们);
   翊文值 态 = 原::初始状态();
-  return 文本(测试::求值(排::排版片列, {态, 片, 整数(0), 整数(2), 整数(0), 整数(宽), 常爻(false), 整数(-1)}));
+  半 = 测试::求值(排::排版片列, {态, 片, 整数(0), 整数(2)});
+  翊文值 果 = 测试::求值(半, {整数(0), 整数(宽), 常爻(false), 整数(-1)});
+  半 = 空值;
+  return 文本(果);
 }
 
 TEST_F(排版循环, 空列原样返回) { EXPECT_EQ(排出({}), ""); }

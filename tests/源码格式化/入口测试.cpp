@@ -225,7 +225,9 @@ TEST(格式化命令, 格式化结果) {
 TEST(格式化命令, 就地改写) {
   需要排版();
   临时夹 夹;
-  std::string 源("「：a\0b：」\n「甲」 。", 19);
+  const char 源字[] = "「：a\0b：」\n「甲」 。";
+  const char 果字[] = "「：a\0b：」\n「甲」。\n";
+  std::string 源(源字, sizeof 源字 - 1);
   std::string 甲 = 夹.写("甲.翊", 源);
   chmod(甲.c_str(), 0640);
   fs::create_hard_link(甲, 夹.路 / "链.翊");
@@ -237,7 +239,7 @@ TEST(格式化命令, 就地改写) {
   EXPECT_EQ(前.st_ino, 后.st_ino);
   EXPECT_EQ(后.st_mode & 07777, 0640u);
   std::string 果 = 夹.读("甲.翊");
-  EXPECT_EQ(果, std::string("「：a\0b：」\n「甲」。\n", 19));
+  EXPECT_EQ(果, std::string(果字, sizeof 果字 - 1));
   EXPECT_EQ(夹.读("链.翊"), 果);
 }
 
