@@ -94,6 +94,18 @@ TEST_F(排版循环, 原换行) {
   EXPECT_EQ(排出({原子("「甲」"), 换(1, 0), 分(), 原子("「乙」")}), "「甲」；\n  「乙」");
 }
 
+TEST_F(排版循环, 关键字) {
+  // 鉴 with 或有 at its level: each branch starts a line at 2.
+  EXPECT_EQ(排出({原子("「x」"), 字("鉴"), 字("有"), 原子("「a」"), 字("或有"), 原子("「b」"), 句()}),
+            "「x」鉴\n  有「a」\n  或有「b」。\n");
+  // 也 before "。" that must wrap goes back to column 0.
+  EXPECT_EQ(排出({原子("「一二三四五六七」"), 字("也"), 句()}, 20), "「一二三四五六七」\n也。\n");
+  // 而 past the width goes to the column of its 虑.
+  EXPECT_EQ(排出({字("虑"), 原子("「一二三四五六七」"), 字("而"), 原子("「y」")}, 20), "虑「一二三四五六七」\n而「y」");
+  // "有" with no match open is ordinary text.
+  EXPECT_EQ(排出({原子("「x」"), 字("有"), 原子("「a」")}), "「x」有「a」");
+}
+
 // The three forced breaks after a keyword leave a trailing comment on the
 // keyword's line, where the next lex finds it trailing again.
 TEST_F(排版循环, 强制换行后的后置注释留在行尾) {
