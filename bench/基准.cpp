@@ -1,8 +1,12 @@
 // Benchmark, run by hand: calls per second through the protocol and the
 // collector's copy rate.
+#include <unistd.h>
+
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
+#include <string>
 
 #include "字符串.h"
 #include "拓展库/癸象工具/癸象数据结构.h"
@@ -12,6 +16,9 @@
 #include "标准库/数据结构/多态列工具.h"
 #include "标准库/数据结构/字符串术.h"
 #include "标准库/数据结构/整数操作.h"
+#include "标准库/数据结构/爻术.h"
+#include "编译器核心/编译数据/编译配置/全局配置.h"
+#include "编译器核心/编译步骤/语法分析/词法解析.h"
 #include "编译码工具.h"
 
 namespace {
@@ -389,6 +396,83 @@ int main() {
     翊文_应用(闭包(测环), {整数(n)});
     double s = 秒(t);
     std::printf("串开头是它吗 / 串结尾是它吗, short texts: %.1f M tests/s (%lld tests)\n", n / s / 1e6, (long long)n);
+  }
+  {
+    // The lexer over generated sources: names, strings with escapes,
+    // numbers, keywords and comments, line after line.
+    namespace 词 = 编译器核心::编译步骤::语法分析::词法解析;
+    namespace 配 = 编译器核心::编译数据::编译配置::全局配置;
+    // Whole lines up to at least 字节 bytes.
+    auto 源码 = [](size_t 字节) {
+      std::string s;
+      for (uint64_t i = 0; s.size() < 字节; ++i) {
+        std::string n = std::to_string(i * 7919 % 100000);
+        const char* 段[4][5] = {
+            {"「名字", "」为『字符串", "「：换行：」』加 ", " 。「：注释 ", "：」\n"},
+            {"若「甲", "」则「乙」否则（「丙」之「丁」）", "。", "", "\n"},
+            {"「：前置的注释，", "：」\n化「x」者□而「x」加 3.14 ", "", "。", "\n"},
+            {"『a「：』：」b』；『』；", "。", "", "", "\n"},
+        };
+        for (const char* p : 段[i % 4]) {
+          s += p;
+          if (*p) s += n;
+        }
+      }
+      return s;
+    };
+    // Best of a few runs, in seconds; the number of tokens.
+    auto 词法 = [](const std::string& 文, int 次, uint64_t* 词数) {
+      根 = 造串(文);
+      double 最好 = 1e9;
+      for (int i = 0; i < 次; ++i) {
+        // Each run starts from a heap that holds only the source.
+        翊文_函数调用前垃圾回收(栈指针值(翊文栈开始), 整数(0));
+        auto t = 时钟::now();
+        应用结果 r = 翊文_应用(词::词法解析顶层, {根});
+        double s = 秒(t);
+        if (r.抛出) std::printf("lexer raised: %s\n", 翊文值转字符串(r.值));
+        uint64_t n = 0;
+        for (翊文值 l = r.值; 是缀(l); l = 尾(l)) ++n;
+        *词数 = n;
+        if (s < 最好) 最好 = s;
+      }
+      return 最好;
+    };
+    double 时[2];
+    for (int k = 0; k < 2; ++k) {
+      uint64_t 词数 = 0;
+      std::string 文 = 源码((size_t)(k + 1) << 20);
+      时[k] = 词法(文, 9, &词数) / ((double)文.size() / (double)((size_t)(k + 1) << 20));
+      std::printf("词法解析顶层:      %.1f MiB/s on %d MiB (%llu tokens, %.1f ms)\n", (k + 1) / 时[k], k + 1,
+                  (unsigned long long)词数, 时[k] * 1e3);
+    }
+    std::printf("词法 2 MiB / 1 MiB: %.2f times the time\n", 时[1] / 时[0]);
+    // The very detailed log: off at the default settings, on writes a line
+    // per step (to a file here) that repeats the rest of the input and the
+    // tokens so far.
+    std::string 小 = 源码(4096);
+    uint64_t 词数 = 0;
+    // Standard error goes to a temporary file meanwhile.
+    std::fflush(stderr);
+    char 名[] = "/tmp/qk_bench_logXXXXXX";
+    int 文件 = mkstemp(名);
+    int 存 = dup(2);
+    dup2(文件, 2);
+    double 关 = 词法(小, 5, &词数);
+    std::fflush(stderr);
+    long 关字节 = (long)lseek(2, 0, SEEK_CUR);
+    翊文_写入引用(标准库::数据结构::爻术::常爻(true), 配::打印非常详细调试信息);
+    double 开 = 词法(小, 1, &词数);
+    std::fflush(stderr);
+    long 开字节 = (long)lseek(2, 0, SEEK_CUR);
+    翊文_写入引用(标准库::数据结构::爻术::常爻(false), 配::打印非常详细调试信息);
+    dup2(存, 2);
+    close(存);
+    close(文件);
+    unlink(名);
+    std::printf("词法 log off:      %.3f ms on 4 KiB, %ld bytes of log\n", 关 * 1e3, 关字节);
+    std::printf("词法 log on:       %.1f ms on 4 KiB, %.1f MiB of log (%.0f times the time)\n", 开 * 1e3,
+                (开字节 - 关字节) / 1048576.0, 开 / 关);
   }
   网络基准();
   return 0;
