@@ -357,6 +357,17 @@ template <class 帧>
 
 #define 匹配失败文本(文本) ("模式匹配错误，缺少分支：" 文本)
 
+// Native work inside a step of a compiled function: a 翊文事故 thrown by 做
+// becomes a raise of its message, as in a native definition.
+template <class 做法>
+跳转 原生步(const 帧基& 上, 做法 做) {
+  try {
+    return 做();
+  } catch (const 翊文事故& e) {
+    return 上.事故(e.消息);
+  }
+}
+
 // The same from inside a native body: dump v, then raise the text.
 [[noreturn]] inline void 原生匹配失败(翊文值 v, const char* 文本) {
   翊文_打印通用值(静态串("模式匹配失败式"), v);
