@@ -191,14 +191,13 @@ void 填驱动部分() {
   登记并填(格式化源码, 柯里定义<3, 格式化末>());
 }
 
-// Stands in for the module's initialiser until the file that fills the data
-// model links in with its own (strong) one, which calls 填驱动部分 itself.
-namespace {
-void 填驱动与排版() {
+// Until the module's initialiser calls 填驱动部分 and 填排版部分 in their
+// places, the command and the tests fill the two groups through this, once
+// per start-up.
+void 接入排版部分() {
+  if (格式化源码.标签 != 0) return;
   填驱动部分();
   填排版部分();
 }
-}  // namespace
-[[gnu::weak]] 跳转 初始化(翊文值* 帧) { return 简单初始化<填驱动与排版>(帧); }
 
 }  // namespace 源码排版::总集

@@ -1,6 +1,7 @@
 // The layout loop on small piece lists, from the initial state.
 #if __has_include("源码排版/排版原生.h")
 #include "源码排版/排版循环.h"
+#include "源码排版/排版驱动.h"
 
 #include "编译器核心/编译数据/构造表.h"
 #include "源码排版/排版原生.h"
@@ -11,7 +12,13 @@ namespace 原 = 源码排版::总集::原生;
 
 namespace {
 
-class 排版循环 : public 运行时测试 {};
+class 排版循环 : public 运行时测试 {
+ protected:
+  void SetUp() override {
+    运行时测试::SetUp();
+    源码排版::总集::接入排版部分();
+  }
+};
 
 翊文值 字(const char* t) { return 文字片构::造(测试::串(t)); }
 翊文值 原子(const char* t) { return 原子片构::造(测试::串(t)); }

@@ -10,7 +10,13 @@ namespace 词 = 编译器核心::编译步骤::语法分析::词法解析;
 
 namespace {
 
-class 排版驱动 : public 运行时测试 {};
+class 排版驱动 : public 运行时测试 {
+ protected:
+  void SetUp() override {
+    运行时测试::SetUp();
+    源码排版::总集::接入排版部分();
+  }
+};
 
 翊文值 甲列, 乙列;
 
