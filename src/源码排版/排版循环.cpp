@@ -5,7 +5,6 @@
 // makes room for all it may allocate first, then works without collecting.
 #include "源码排版/排版循环.h"
 
-#if __has_include("源码排版/排版原生.h")
 #include <string>
 
 #include "编译器核心/编译数据/构造表.h"
@@ -512,10 +511,3 @@ void 填排版部分() { 登记并填(排版片列, 柯里定义<8, 循环末>()
 
 }  // namespace 源码排版::总集
 
-#else
-// Without the layout state's native side the loop is not built; its slot
-// stays unfilled and a pass reports the missing stage.
-namespace 源码排版::总集 {
-void 填排版部分() {}
-}  // namespace 源码排版::总集
-#endif

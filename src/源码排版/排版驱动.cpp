@@ -4,6 +4,7 @@
 // directions included.
 #include "源码排版/排版驱动.h"
 
+#include "源码排版/总集.h"
 #include "源码排版/排版循环.h"
 
 #include "字符串.h"
@@ -12,20 +13,8 @@
 #include "编译码工具.h"
 #include "标准库/数据结构/字符串术.h"
 
-// Stages of the pass that other files of this module and the parser fill.
-// Until they are linked in, a pass raises instead of jumping through null.
-namespace 源码排版::总集 {
-[[gnu::weak]] extern 翊文值 扫描源码布局;
-[[gnu::weak]] extern 翊文值 结合源码布局与词法;
-[[gnu::weak]] extern 翊文值 词法转排版片列;
-[[gnu::weak]] extern 翊文值 合并相邻文字片;
-[[gnu::weak]] extern 翊文值 拆模式文字片列;
-[[gnu::weak]] extern 翊文值 标注构造器缩进;
-[[gnu::weak]] extern 翊文值 构造排版状态;
-[[gnu::weak]] extern 翊文值 排版片列;
-[[gnu::weak]] extern 翊文值 排版状态保证换行;
-[[gnu::weak]] extern 翊文值 排版状态结果;
-}  // namespace 源码排版::总集
+// The parser's entry comes with its own module; until it is linked in, a
+// pass raises instead of jumping through null.
 namespace 编译器核心::编译步骤::语法分析::抽象语法分析 {
 [[gnu::weak]] extern 翊文值 抽象语法解析编译单元带注释;
 }
@@ -88,23 +77,23 @@ enum class 一次局 { 路, 宽, 源, 词, 片, 局数 };
       case 12:
         确认体(&上.槽(3));
         return 上.调用(标准库::数据结构::字符串术::串转通字符, 上[源], 11);
-      case 11: return 上.调用(阶段(&扫描源码布局, "扫描源码布局"), 上.结果(), 10);
+      case 11: return 上.调用(扫描源码布局, 上.结果(), 10);
       case 10:
-        return 上.依次调用(阶段(&结合源码布局与词法, "结合源码布局与词法"), {上.结果(), 上[词]}, 9);
-      case 9: return 上.调用(阶段(&词法转排版片列, "词法转排版片列"), 上.结果(), 8);
-      case 8: return 上.调用(阶段(&合并相邻文字片, "合并相邻文字片"), 上.结果(), 7);
-      case 7: return 上.调用(阶段(&拆模式文字片列, "拆模式文字片列"), 上.结果(), 6);
+        return 上.依次调用(结合源码布局与词法, {上.结果(), 上[词]}, 9);
+      case 9: return 上.调用(词法转排版片列, 上.结果(), 8);
+      case 8: return 上.调用(合并相邻文字片, 上.结果(), 7);
+      case 7: return 上.调用(拆模式文字片列, 上.结果(), 6);
       case 6:
-        return 上.依次调用(阶段(&标注构造器缩进, "标注构造器缩进"), {常爻(false), 上.结果()}, 5);
+        return 上.依次调用(标注构造器缩进, {常爻(false), 上.结果()}, 5);
       case 5:
         上[片] = 上.结果();
-        return 上.依次调用(阶段(&构造排版状态, "构造排版状态"),
+        return 上.依次调用(构造排版状态,
                            {罄(), 整数(0), 整数(0), 罄(), 罄(), 整数(-1)}, 4);
       case 4:
-        return 上.依次调用(阶段(&排版片列, "排版片列"),
+        return 上.依次调用(排版片列,
                            {上.结果(), 上[片], 整数(0), 整数(2), 整数(0), 上[宽], 常爻(false), 整数(-1)}, 3);
-      case 3: return 上.依次调用(阶段(&排版状态保证换行, "排版状态保证换行"), {上.结果(), 整数(1)}, 2);
-      case 2: return 上.尾调用(阶段(&排版状态结果, "排版状态结果"), 上.结果());
+      case 3: return 上.依次调用(排版状态保证换行, {上.结果(), 整数(1)}, 2);
+      case 2: return 上.尾调用(排版状态结果, 上.结果());
       default: 上.未知序数();
     }
   });

@@ -1,5 +1,4 @@
 // The layout loop on small piece lists, from the initial state.
-#if __has_include("源码排版/排版原生.h")
 #include "源码排版/排版循环.h"
 #include "源码排版/排版驱动.h"
 
@@ -129,4 +128,3 @@ TEST_F(排版循环, 强制换行后的后置注释留在行尾) {
 }
 
 }  // namespace
-#endif

@@ -13,11 +13,7 @@
 namespace 入 = 源码格式化::入口;
 namespace fs = std::filesystem;
 
-// The layout's own stages: the full formatting tests wait until they are in.
-namespace 源码排版::总集 {
-[[gnu::weak]] extern 翊文值 排版片列;
-[[gnu::weak]] extern 翊文值 扫描源码布局;
-}  // namespace 源码排版::总集
+// The parser's entry: the full formatting tests wait until it is in.
 namespace 编译器核心::编译步骤::语法分析::抽象语法分析 {
 [[gnu::weak]] extern 翊文值 抽象语法解析编译单元带注释;
 }
@@ -28,8 +24,7 @@ const std::string 用法 = "用法：qk格式化 【最大显示列数】 文件
 const std::string 行宽过小 = "最大显示列数不可小于十\n";
 
 bool 排版齐全() {
-  return &源码排版::总集::排版片列 != nullptr && &源码排版::总集::扫描源码布局 != nullptr &&
-         &编译器核心::编译步骤::语法分析::抽象语法分析::抽象语法解析编译单元带注释 != nullptr;
+  return &编译器核心::编译步骤::语法分析::抽象语法分析::抽象语法解析编译单元带注释 != nullptr;
 }
 
 struct 临时夹 {
@@ -159,7 +154,7 @@ TEST(格式化命令, 格式化失败时一个文件也不写) {
 
 // ---- whole runs: these need every stage of a pass ---------------------------
 #define 需要排版() \
-  if (!排版齐全()) GTEST_SKIP() << "排版阶段未接入"
+  if (!排版齐全()) GTEST_SKIP() << "语法分析未接入"
 
 // The sample sources shipped at the top of the repository.
 fs::path 示例夹() { return fs::path(__FILE__).parent_path().parent_path().parent_path() / "示例"; }
