@@ -206,6 +206,24 @@ struct 行况 {
   unsigned char 头[头长] = {};  // the first bytes after the blanks
 };
 
+// The number of leading blank pieces of a text: blanks not followed by a
+// continuation byte.
+uint64_t 首空数(std::string_view t) {
+  uint64_t j = 0;
+  while (j < t.size() && t[j] == ' ') ++j;
+  if (j > 0 && j < t.size() && 是续字节((unsigned char)t[j])) --j;
+  return j;
+}
+
+// The line without its leading blanks goes on with s.
+void 续去空(行况& k, std::string_view s) {
+  if ((uint64_t)k.去空长 < 头长) {
+    uint64_t m = std::min<uint64_t>(头长 - (uint64_t)k.去空长, s.size());
+    std::memcpy(k.头 + k.去空长, s.data(), m);
+  }
+  k.去空长 = 加(k.去空长, (int64_t)s.size());
+}
+
 // The line's text goes on with s.
 void 续行(行况& k, std::string_view s) {
   const unsigned char* p = reinterpret_cast<const unsigned char*>(s.data());
@@ -236,18 +254,21 @@ void 续行(行况& k, std::string_view s) {
     k.尾数 = 2;
   }
   if (!k.完) {
-    uint64_t j = 0;
-    while (j < n && s[j] == ' ') ++j;
-    k.缩进 = 加(k.缩进, (int64_t)j);
-    s.remove_prefix(j);
-    if (s.empty()) return;
-    k.完 = true;
+    // Blanks count as pieces: a blank that continuation bytes follow, here
+    // or at the start of the next text, heads a longer piece.
+    if (k.缩进 > 0 && 是续字节(p[0])) {
+      k.缩进 = 加(k.缩进, -1);
+      k.完 = true;
+      续去空(k, " ");
+    } else {
+      uint64_t j = 首空数(s);
+      k.缩进 = 加(k.缩进, (int64_t)j);
+      s.remove_prefix(j);
+      if (s.empty()) return;
+      k.完 = true;
+    }
   }
-  if ((uint64_t)k.去空长 < 头长) {
-    uint64_t m = std::min<uint64_t>(头长 - (uint64_t)k.去空长, s.size());
-    std::memcpy(k.头 + k.去空长, s.data(), m);
-  }
-  k.去空长 = 加(k.去空长, (int64_t)s.size());
+  续去空(k, s);
 }
 
 // The text t is appended.
@@ -374,11 +395,6 @@ std::string 片段行文(翊文值 l) {
   return 文;
 }
 
-int64_t 首空数(std::string_view t) {
-  uint64_t j = 0;
-  while (j < t.size() && t[j] == ' ') ++j;
-  return (int64_t)j;
-}
 
 }  // namespace
 
@@ -436,7 +452,7 @@ bool 行有鉴(翊文值 态) { return 任含(态, {"鉴", "而鉴"}); }
 int64_t 行缩进(翊文值 态) {
   行况 k = 读况(态);
   if (!k.无效) return k.缩进;
-  return 首空数(片段行文(态构::片段(态)));
+  return (int64_t)首空数(片段行文(态构::片段(态)));
 }
 bool 去空行为(翊文值 态, std::string_view 文) {
   行况 k = 读况(态);
