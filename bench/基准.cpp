@@ -483,11 +483,11 @@ int main() {
     double 关 = 词法(小, 5, &词数);
     std::fflush(stderr);
     long 关字节 = (long)lseek(2, 0, SEEK_CUR);
-    翊文_写入引用(标准库::数据结构::爻术::常爻(true), 配::打印非常详细调试信息);
+    翊文_写入引用(常爻(true), 配::打印非常详细调试信息);
     double 开 = 词法(小, 1, &词数);
     std::fflush(stderr);
     long 开字节 = (long)lseek(2, 0, SEEK_CUR);
-    翊文_写入引用(标准库::数据结构::爻术::常爻(false), 配::打印非常详细调试信息);
+    翊文_写入引用(常爻(false), 配::打印非常详细调试信息);
     dup2(存, 2);
     close(存);
     close(文件);

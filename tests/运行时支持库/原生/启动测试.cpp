@@ -42,11 +42,15 @@ TEST(程序启动, 环境设置与提示) {
       {{"QK_GC_INITIAL_STACK_SIZE_MB=1099511627777"}, 1,
        "翊文初始栈已设为 17592186044432 MB\n无法初始化主堆\n"},
   };
+  // Once start-up is through, the command runs without arguments: its usage
+  // text and status 2 follow whatever start-up printed.
+  const std::string 用法 = "用法：qk格式化 【最大显示列数】 文件路径【文件路径……】\n";
   for (const 例& e : 表) {
     测试::程序结果 r = 测试::运行程序({}, e.环境);
     std::string 名 = e.环境.empty() ? "(none)" : e.环境[0];
-    EXPECT_EQ(r.状态, e.状态) << 名;
-    EXPECT_EQ(r.标准错误, e.标准错误) << 名;
+    bool 启动成 = e.状态 == 0;
+    EXPECT_EQ(r.状态, 启动成 ? 2 : e.状态) << 名;
+    EXPECT_EQ(r.标准错误, e.标准错误 + (启动成 ? 用法 : "")) << 名;
   }
 }
 
@@ -138,11 +142,12 @@ TEST(程序启动DeathTest, 启动链不认识的调用序数) {
   }
 }
 
-// The chain runs the modules that exist, in order, and main returns 0.
-TEST(程序启动, 启动链跑完后返回零) {
+// The chain runs every module up to the command, which sees no arguments:
+// the profiling switch is gone before it looks (else it would be a path).
+TEST(程序启动, 启动链跑到命令) {
   测试::程序结果 r = 测试::运行程序({"@翊文:启用性能分析=1"});
-  EXPECT_EQ(r.状态, 0);
-  EXPECT_EQ(r.标准错误, "");
+  EXPECT_EQ(r.状态, 2);
+  EXPECT_EQ(r.标准错误, "用法：qk格式化 【最大显示列数】 文件路径【文件路径……】\n");
 }
 
 }  // namespace

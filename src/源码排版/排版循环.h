@@ -1,0 +1,12 @@
+// 源码排版/总集, the layout loop: atoms, full stops, semicolons, constructor
+// markers, bracket groups, comments, kept source line breaks and text pieces
+// written into the layout state.
+#pragma once
+#include "值.h"
+
+namespace 源码排版::总集 {
+extern 翊文值 排版片列;
+// Registers and fills 排版片列; the module's initialiser calls it after the
+// indentation rules' slots.
+void 填排版部分();
+}  // namespace 源码排版::总集

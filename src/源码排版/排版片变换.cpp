@@ -1,0 +1,1004 @@
+// From tokens to the pieces the layout loop places: joining the layout items
+// with the tokens, turning the layout lexemes into pieces with their bracket
+// groups, merging adjacent text, splitting pattern text and marking
+// constructor declarations.
+//
+// A list-to-list step reads its pieces into C++ (片树), transforms them
+// there and builds the new list in one go after making room for all of it,
+// so it passes no safe point with half a list and never grows the native
+// stack with the nesting. The input side as a whole runs the same way
+// without building the lists in between (输入侧末).
+#include <cstring>
+#include <vector>
+
+#include "源码排版/总集.h"
+#include "源码排版/排版内部.h"
+#include "标准库/数据结构/字符串术.h"
+#include "编译器核心/编译数据/构造表.h"
+
+namespace 源码排版::总集 {
+
+翊文值 结合源码布局与词法;
+翊文值 取词法头尾;
+翊文值 词法转排版片列;
+翊文值 词法转排版片列内部;
+翊文值 词法转单片;
+翊文值 普通词法转单片;
+翊文值 移除片列末尾原换行;
+
+翊文值 合并相邻文字片;
+翊文值 合并相邻文字片内部;
+
+翊文值 排版片列相接;
+翊文值 文字片接若有;
+翊文值 乃而锚开闭字符;
+翊文值 拆模式文字字符;
+翊文值 拆模式文字片列;
+
+翊文值 单片含立;
+翊文值 单片为元类型;
+翊文值 单片为句号;
+翊文值 声明片含立;
+翊文值 声明片含元类型;
+翊文值 取首声明片;
+翊文值 标注构造器缩进;
+
+namespace 原生 {
+namespace {
+
+#define 片们匹配 列匹配("片们")
+#define 词法们匹配 列匹配("词法们")
+#define 布局们匹配 列匹配("布局们")
+#define 词法列匹配 列匹配("词法列")
+
+// A constructed value with constructor 号 and at least 数 fields.
+bool 构有(翊文值 v, uint64_t 号, unsigned 数) {
+  return 种类(v) == 种_构造器 && 构造号(v) == 号 && 字段数(v) >= 数 && (数 == 0 || v.载荷 != 0);
+}
+template <class 构>
+bool 是(翊文值 v) {
+  return 构有(v, 构::号, 构::数);
+}
+
+}  // namespace
+
+// ---- piece trees ------------------------------------------------------------------------------
+void 片树::加(uint8_t 种, std::string_view t) {
+  片 p{种};
+  p.文始 = 文.size();
+  p.文长 = t.size();
+  文 += t;
+  片们.push_back(p);
+}
+
+void 读片列(翊文值 l, 片树& 树, const char* 匹配) {
+  std::vector<std::pair<翊文值, uint64_t>> 栈;  // the outer list's rest, the bracket
+  for (;;) {
+    if (!是缀(l)) {
+      查列(l, 匹配);
+      if (栈.empty()) return;
+      树.片们[栈.back().second].末 = 树.片们.size();
+      l = 栈.back().first;
+      栈.pop_back();
+      continue;
+    }
+    翊文值 p = 头(l);
+    l = 尾(l);
+    uint64_t k = 种类(p) == 种_构造器 ? 构造号(p) : 0;
+    if (k == 文字片构::号 && 是<文字片构>(p)) {
+      树.加(k, 视(文字片构::取<0>(p), 串匹配));
+    } else if (k == 原子片构::号 && 是<原子片构>(p)) {
+      树.加(k, 视(原子片构::取<0>(p), 串匹配));
+    } else if (k == 括号片构::号 && 是<括号片构>(p)) {
+      栈.push_back({l, 树.片们.size()});
+      树.加(k);
+      l = 括号片构::取<0>(p);
+    } else if ((k == 句号片构::号 || k == 分号片构::号 || k == 构造器缩进片构::号) && 种类(p) == 种_构造器) {
+      树.加(k);
+    } else if (k == 注释片构::号 && 是<注释片构>(p)) {
+      翊文值 向 = 注释片构::方向(p);
+      uint8_t d = 构有(向, 前置注释构::号, 0) ? 1 : 构有(向, 后置注释构::号, 0) ? 2 : 0;
+      if (d == 0) 原生匹配失败(向, 匹配失败文本("（注释方向）：前置注释 ⇒ …；后置注释 ⇒ …"));
+      树.加(k, 视(注释片构::文字(p), 串匹配));
+      树.片们.back().向 = d;
+    } else if (k == 原换行片构::号 && 是<原换行片构>(p)) {
+      树.加(k);
+      树.片们.back().甲 = 数(原换行片构::换行数(p), 匹配失败文本("（整数）"));
+      树.片们.back().乙 = 数(原换行片构::缩进(p), 匹配失败文本("（整数）"));
+    } else {
+      原生匹配失败(p, 片匹配("排版片"));
+    }
+  }
+}
+
+uint64_t 片树需槽(const 片树& 树) {
+  uint64_t n = 0;
+  for (const 片& p : 树.片们) {
+    n += 2;
+    switch (p.种) {
+      case 文字片构::号:
+      case 原子片构::号: n += 1 + 串槽数(p.文长); break;
+      case 注释片构::号: n += 2 + 串槽数(p.文长); break;
+      case 括号片构::号: n += 1; break;
+      case 原换行片构::号: n += 2; break;
+      default: break;
+    }
+  }
+  return n;
+}
+
+// Front to back with the cell each next one hangs on; nothing collects.
+翊文值 建片列(const 片树& 树) {
+  翊文值 根 = 罄();
+  翊文值* 接 = &根;
+  std::vector<std::pair<翊文值*, uint64_t>> 栈;  // where the outer list goes on, the bracket's end
+  for (uint64_t i = 0; i < 树.片们.size(); ++i) {
+    while (!栈.empty() && 栈.back().second == i) {
+      接 = 栈.back().first;
+      栈.pop_back();
+    }
+    const 片& p = 树.片们[i];
+    auto 文 = [&] { return 造串(树.文.data() + p.文始, p.文长); };
+    翊文值 v;
+    switch (p.种) {
+      case 文字片构::号: v = 文字片构::造(文()); break;
+      case 原子片构::号: v = 原子片构::造(文()); break;
+      case 括号片构::号: v = 括号片构::造(罄()); break;
+      case 句号片构::号: v = 句号片构::造(); break;
+      case 分号片构::号: v = 分号片构::造(); break;
+      case 注释片构::号: v = 注释片构::造(文(), p.向 == 1 ? 前置注释构::造() : 后置注释构::造()); break;
+      case 原换行片构::号: v = 原换行片构::造(整数(p.甲), 整数(p.乙)); break;
+      default: v = 构造器缩进片构::造(); break;
+    }
+    翊文值 c = 造缀(v, 罄());
+    *接 = c;
+    接 = &缀构::取<1>(c);
+    if (p.种 == 括号片构::号) {
+      栈.push_back({接, p.末});
+      接 = &括号片构::取<0>(v);
+    }
+  }
+  return 根;
+}
+
+namespace {
+
+// Builds a tree piece by piece, keeping the brackets' ends.
+struct 树建 {
+  片树& 出;
+  std::vector<uint64_t> 开;  // open brackets in 出
+  void 加(const 片& p) {
+    出.片们.push_back(p);
+    if (p.种 == 括号片构::号) 开.push_back(出.片们.size() - 1);
+  }
+  void 闭() {
+    出.片们[开.back()].末 = 出.片们.size();
+    开.pop_back();
+  }
+  void 文字(uint64_t 始, uint64_t 长) {
+    片 p{文字片构::号};
+    p.文始 = 始;
+    p.文长 = 长;
+    出.片们.push_back(p);
+  }
+};
+
+}  // namespace
+
+void 合并文字(const 片树& 入, 片树& 出) {
+  出.文 = 入.文;
+  树建 建{出, {}};
+  uint64_t 始 = 0, 长 = 0;  // the pending run
+  auto 冲 = [&] {
+    if (长 > 0) 建.文字(始, 长);
+    长 = 0;
+  };
+  走片树(
+      入,
+      [&](uint64_t i) {
+        const 片& p = 入.片们[i];
+        if (p.种 != 文字片构::号) {
+          冲();
+          建.加(p);
+          return;
+        }
+        if (长 == 0) {
+          始 = p.文始;
+          长 = p.文长;
+        } else if (始 + 长 == p.文始) {
+          长 += p.文长;
+        } else {
+          std::string 合 = 出.文.substr(始, 长) + 出.文.substr(p.文始, p.文长);
+          始 = 出.文.size();
+          长 = 合.size();
+          出.文 += 合;
+        }
+      },
+      [&](uint64_t) {
+        冲();
+        建.闭();
+      });
+  冲();
+}
+
+namespace {
+bool 锚字(std::string_view c) {
+  return c == "虑" || c == "会" || c == "化" || c == "承" || c == "受" || c == "而";
+}
+
+
+// Cuts the characters at 界[k] … 界[k + 1] of 文 (after a stretch already
+// open from 始 to 界[0]): each unit (递归虑, 或有, 而有, 鉴, an anchor
+// character) a text of its own, each stretch between them one text, no
+// empty text.
+void 切入(树建& 建, std::string_view 文, uint64_t 始, const std::vector<uint64_t>& 界) {
+  uint64_t n = 界.size() - 1, 段末 = 界[0];
+  auto 字 = [&](uint64_t k) { return 文.substr(界[k], 界[k + 1] - 界[k]); };
+  for (uint64_t i = 0; i < n;) {
+    std::string_view c = 字(i);
+    uint64_t 步 = 0;
+    if (c == "递" && i + 2 < n && 字(i + 1) == "归" && 字(i + 2) == "虑") {
+      步 = 3;
+    } else if ((c == "或" || c == "而") && i + 1 < n && 字(i + 1) == "有") {
+      步 = 2;
+    } else if (c == "鉴" || 锚字(c)) {
+      步 = 1;
+    }
+    if (步 == 0) {
+      段末 = 界[++i];
+      continue;
+    }
+    if (段末 > 始) 建.文字(始, 段末 - 始);
+    建.文字(界[i], 界[i + 步] - 界[i]);
+    始 = 段末 = 界[i + 步];
+    i += 步;
+  }
+  if (段末 > 始) 建.文字(始, 段末 - 始);
+}
+}  // namespace
+
+void 拆模式(const 片树& 入, 片树& 出) {
+  出.文 = 入.文;
+  树建 建{出, {}};
+  std::vector<uint64_t> 界;
+  走片树(
+      入,
+      [&](uint64_t i) {
+        const 片& p = 入.片们[i];
+        if (p.种 != 文字片构::号) {
+          建.加(p);
+          return;
+        }
+        // The piece starts of the text, and its end.
+        const unsigned char* b = reinterpret_cast<const unsigned char*>(出.文.data());
+        界.clear();
+        for (uint64_t j = p.文始, e = p.文始 + p.文长; j < e;) {
+          界.push_back(j);
+          ++j;
+          while (j < e && 是续字节(b[j])) ++j;
+        }
+        界.push_back(p.文始 + p.文长);
+        切入(建, 出.文, p.文始, 界);
+      },
+      [&](uint64_t) { 建.闭(); });
+}
+
+namespace {
+bool 含立(std::string_view t) { return t.find("立") != std::string_view::npos; }
+
+// Where the markers go among n top-level pieces: 种(i) and 文(i) of the i-th,
+// 跳(i) the index after it (and its inside). Calls 标(i) for a declaration
+// that starts at i and is marked.
+template <class 种法, class 文法, class 跳法, class 标法>
+void 标注位(uint64_t n, bool 前含立, 种法 种, 文法 文, 跳法 跳, 标法 标) {
+  for (uint64_t i = 0; i < n;) {
+    uint64_t k = 种(i);
+    if (k == 注释片构::号 || k == 原换行片构::号) {
+      i = 跳(i);
+      continue;
+    }
+    bool 立 = false, 元 = false;
+    uint64_t j = i;
+    while (j < n) {
+      uint64_t q = 种(j);
+      if (q == 文字片构::号 && 含立(文(j))) 立 = true;
+      if (q == 原子片构::号 && 文(j) == "「元类型」") 元 = true;
+      j = 跳(j);
+      if (q == 句号片构::号) break;
+    }
+    if (前含立 && 立 && !(立 && 元)) 标(i);
+    前含立 = 立;
+    i = j;
+  }
+}
+}  // namespace
+
+void 标注(const 片树& 入, bool 前含立, 片树& 出) {
+  出.文 = 入.文;
+  const auto& 们 = 入.片们;
+  auto 跳 = [&](uint64_t i) { return 们[i].种 == 括号片构::号 ? 们[i].末 : i + 1; };
+  std::vector<uint64_t> 标们;
+  标注位(
+      们.size(), 前含立, [&](uint64_t i) { return (uint64_t)们[i].种; },
+      [&](uint64_t i) { return 入.文字(们[i]); }, 跳, [&](uint64_t i) { 标们.push_back(i); });
+  uint64_t 移 = 0, k = 0;
+  for (uint64_t i = 0; i < 们.size(); ++i) {
+    if (k < 标们.size() && 标们[k] == i) {
+      出.片们.push_back({构造器缩进片构::号});
+      ++移;
+      ++k;
+    }
+    片 p = 们[i];
+    if (p.种 == 括号片构::号) p.末 += 移;
+    出.片们.push_back(p);
+  }
+}
+
+namespace {
+
+// ---- lexemes into pieces ------------------------------------------------------------------------
+// What a token is, as the conversion sees it.
+enum class 词类 { 左, 右, 句, 分, 字, 串, 注, 名, 未知 };
+
+struct 词析 {
+  词类 类 = 词类::未知;
+  std::string_view 文;  // the character, the comment's text or the name
+  uint8_t 向 = 0;
+  翊文值 串 = 空值;  // a string token's text, to render
+};
+
+词析 析词(翊文值 t) {
+  词析 r;
+  if (是<自由变量构>(t)) {
+    r.类 = 词类::名;
+    r.文 = 视(自由变量构::取<0>(t), 串匹配);
+    return r;
+  }
+  if (!是<式节点构>(t)) return r;
+  翊文值 名 = 式节点名称(t), 参 = 式节点参数(t);
+  if (!(种类(参) == 种_构造器 && 是罄(参))) return r;
+  if (是<具体字符节点构>(名)) {
+    std::string_view c = 视(具体字符节点构::取<0>(名), 串匹配);
+    r.类 = c == "（" ? 词类::左 : c == "）" ? 词类::右 : c == "。" ? 词类::句 : c == "；" ? 词类::分 : 词类::字;
+    r.文 = c;
+  } else if (是<字符串节点构>(名)) {
+    r.类 = 词类::串;
+    r.串 = 字符串节点构::取<0>(名);
+  } else if (是<词法注释节点构>(名)) {
+    r.类 = 词类::注;
+    r.文 = 视(词法注释节点构::取<0>(名), 串匹配);
+    翊文值 向 = 词法注释节点构::取<1>(名);
+    r.向 = 构有(向, 前置注释构::号, 0) ? 1 : 构有(向, 后置注释构::号, 0) ? 2 : 0;
+    if (r.向 == 0) 原生匹配失败(向, 匹配失败文本("（注释方向）：前置注释 ⇒ …；后置注释 ⇒ …"));
+  }
+  return r;
+}
+
+// One layout lexeme: a token at a token's place, a token with the source
+// text of its name or string, or a line break.
+struct 词件 {
+  uint8_t 种;  // as 布局词法's constructors
+  翊文值 词 = 空值;
+  std::string_view 原文;
+  int64_t 甲 = 0, 乙 = 0;
+};
+
+// The lexemes of a 布局词法 list.
+struct 词列源 {
+  翊文值 l;
+  uint64_t 序 = 0;
+  bool 完() const {
+    查列(l, 词法列匹配);
+    return 是罄(l);
+  }
+  词件 取() {
+    翊文值 x = 头(l);
+    l = 尾(l);
+    ++序;
+    if (是<布局普通词法构>(x)) return {1, 布局普通词法构::取<0>(x), {}};
+    if (是<布局原子词法构>(x)) return {2, 布局原子词法构::词法(x), 视(布局原子词法构::原文(x), 串匹配)};
+    if (是<布局换行词法构>(x)) {
+      return {3, 空值, {}, 数(布局换行词法构::换行数(x), 匹配失败文本("（整数）")),
+              数(布局换行词法构::缩进(x), 匹配失败文本("（整数）"))};
+    }
+    原生匹配失败(x, 匹配失败文本("（词法转单片 词法）：布局普通词法 ⇒ …；布局原子词法 ⇒ …；布局换行词法 ⇒ …"));
+  }
+};
+
+// The lexemes of scanned items paired with their tokens (the pairing known
+// to fit).
+struct 项词源 {
+  std::string_view 源;
+  const std::vector<源项>& 项们;
+  翊文值 词们;
+  uint64_t 序 = 0;
+  bool 完() const { return 序 >= 项们.size(); }
+  词件 取() {
+    const 源项& x = 项们[序++];
+    if (x.种 == 源码换行位构::号) return {3, 空值, {}, x.甲, x.乙};
+    翊文值 t = 头(词们);
+    词们 = 尾(词们);
+    if (x.种 == 源码原子位构::号) return {2, t, 源.substr(x.始, x.长)};
+    return {1, t, {}};
+  }
+};
+
+// How a conversion ended.
+struct 转果 {
+  const char* 错 = nullptr;  // the message of the first failure
+  uint64_t 止 = 0;           // lexemes taken, the closing bracket included
+  std::vector<uint64_t> 待渲;  // lexemes (by 序) whose string token wants 表示串
+};
+
+// 词法转排版片列内部 over the lexemes of s into 树. String tokens at a token's
+// place take their texts from 渲 in order; when 渲 runs out they are noted
+// in 果.待渲 instead. Stops at the first failure (noted in 果.错).
+template <class 源>
+void 转换(源& s, bool 等待, 翊文值 渲, 片树& 树, 转果& 果) {
+  std::vector<uint64_t> 开;
+  for (;;) {
+    if (s.完()) {
+      if (!开.empty() || 等待) 果.错 = "排版时遇到未关闭的左括号";
+      break;
+    }
+    词件 w = s.取();
+    if (w.种 == 3) {
+      树.加(原换行片构::号);
+      树.片们.back().甲 = w.甲;
+      树.片们.back().乙 = w.乙;
+      continue;
+    }
+    if (w.种 == 2) {
+      树.加(原子片构::号, w.原文);
+      continue;
+    }
+    词析 r = 析词(w.词);
+    switch (r.类) {
+      case 词类::左:
+        开.push_back(树.片们.size());
+        树.加(括号片构::号);
+        break;
+      case 词类::右:
+        if (开.empty()) {
+          if (!等待) 果.错 = "排版时遇到多余的右括号";
+          果.止 = s.序;
+          return;
+        }
+        if (树.片们.back().种 == 原换行片构::号 && 树.片们.size() - 1 > 开.back()) 树.片们.pop_back();
+        树.片们[开.back()].末 = 树.片们.size();
+        开.pop_back();
+        break;
+      case 词类::句: 树.加(句号片构::号); break;
+      case 词类::分: 树.加(分号片构::号); break;
+      case 词类::字: 树.加(文字片构::号, r.文); break;
+      case 词类::注:
+        树.加(注释片构::号, r.文);
+        树.片们.back().向 = r.向;
+        break;
+      case 词类::名: {
+        std::string 名 = "「";
+        名 += r.文;
+        名 += "」";
+        树.加(原子片构::号, 名);
+        break;
+      }
+      case 词类::串:
+        if (是缀(渲)) {
+          树.加(原子片构::号, 视(头(渲), 串匹配));
+          渲 = 尾(渲);
+        } else {
+          果.待渲.push_back(s.序);
+          树.加(原子片构::号);
+        }
+        break;
+      case 词类::未知: 果.错 = "排版时遇到未知词法节点"; return;
+    }
+  }
+  果.止 = s.序;
+}
+
+// The string tokens of the lexemes with the given 序 (ascending), as a list
+// of their texts: made after room for it, by walking the lexemes again.
+template <class 取源>
+翊文值 待渲列(const 帧基& 上, const std::vector<uint64_t>& 序们, 取源 源) {
+  上.留出(2 * 序们.size());
+  auto s = 源();
+  翊文值 根 = 罄();
+  翊文值* 接 = &根;
+  uint64_t k = 0;
+  while (k < 序们.size() && !s.完()) {
+    词件 w = s.取();
+    if (s.序 != 序们[k]) continue;
+    ++k;
+    翊文值 c = 造缀(析词(w.词).串, 罄());
+    *接 = c;
+    接 = &缀构::取<1>(c);
+  }
+  return 根;
+}
+
+}  // namespace
+
+// ---- the input side in one pass ----------------------------------------------------------------
+namespace {
+
+// Scan, pairing, conversion: the pieces of 源码 with 词法列 in 树, or a
+// raise. With 渲 short of texts, the string tokens that want one are noted.
+void 输入侧(翊文值 源码, 翊文值 词法列, 翊文值 渲, 片树& 树, 转果& 果, std::vector<源项>& 项们) {
+  std::string_view 源 = 视(源码, 匹配失败文本("（源码）：字符串"));
+  项们.clear();
+  扫描文本(源, 项们);
+  uint64_t 要 = 0;
+  for (const 源项& x : 项们) 要 += x.种 != 源码换行位构::号;
+  翊文值 坏;
+  int64_t 有 = 列长(词法列, &坏);
+  if (有 < 0) 原生匹配失败(坏, 词法们匹配);
+  if (要 > (uint64_t)有) throw 翊文事故{"布局扫描产生了多余的词法位置"};
+  if (要 < (uint64_t)有) throw 翊文事故{"布局扫描遗漏了词法单元"};
+  项词源 s{源, 项们, 词法列};
+  转换(s, false, 渲, 树, 果);
+}
+
+}  // namespace
+}  // namespace 原生
+
+namespace {
+using namespace 原生;
+
+template <unsigned N>
+using 帧 = 原生帧<N, 无局>;
+
+// ---- definitions that may render strings first -----------------------------------------------------------
+// A string token at a token's place becomes an atom of 表示串 of its text,
+// a call of the string module. Such a definition runs its native work 做
+// once with no rendered texts: done, or the list of texts that want 表示串
+// (in order). Then each is rendered through a call, and 做 runs again with
+// the rendered texts in 果 (in the same order).
+enum class 渲局 { 待, 果, 局数 };
+template <unsigned N>
+using 渲帧 = 原生帧<N, 渲局>;
+
+// 做(上, 有渲, 完): the result with 完 set, or the texts to render.
+template <unsigned N>
+using 做法 = 翊文值 (*)(渲帧<N>& 上, bool 有渲, bool& 完);
+
+template <unsigned N, 做法<N> 做>
+跳转 渲后末(翊文值* 帧);
+
+template <unsigned N, 做法<N> 做>
+跳转 渲步(渲帧<N>& 上) {
+  using enum 渲局;
+  if (是缀(上[待])) return 上.调用(标准库::数据结构::字符串术::表示串, 头(上[待]), 2);
+  上[果] = 就地反转(上[果], 罄());
+  上.发布();
+  return 原生步(上, [&] {
+    bool 完 = false;
+    翊文值 v = 做(上, true, 完);
+    if (!完) 报错并中止("排版的字符串表示不全");
+    return 上.返回(v);
+  });
+}
+
+template <unsigned N, 做法<N> 做>
+跳转 渲后末(翊文值* 帧) {
+  using enum 渲局;
+  渲帧<N> 上{帧, 渲后末<N, 做>};
+  switch (上.序数()) {
+    case 1:
+      上.发布();
+      return 原生步(上, [&] {
+        bool 完 = false;
+        翊文值 v = 做(上, false, 完);
+        if (完) return 上.返回(v);
+        上[待] = v;
+        上[果] = 罄();
+        return 渲步<N, 做>(上);
+      });
+    case 2:
+      上[果] = 造缀(上.结果(), 上[果]);
+      上[待] = 尾(上[待]);
+      return 渲步<N, 做>(上);
+    default: 上.未知序数();
+  }
+}
+
+template <unsigned N, 做法<N> 做>
+翊文值 渲定义() {
+  return 柯里定义<N, 渲后末<N, 做>>();
+}
+
+// The rendered texts, or none on the first run.
+template <unsigned N>
+翊文值 渲们(渲帧<N>& 上, bool 有渲) {
+  return 有渲 ? 上[渲局::果] : 罄();
+}
+
+// The tree of a conversion, or the texts it wants rendered. 源法 gives the
+// lexemes afresh (after making room).
+template <unsigned N, class 源法, class 成法>
+翊文值 转后(渲帧<N>& 上, bool 有渲, bool& 完, bool 等待, 源法 源, 成法 成) {
+  片树 树;
+  转果 果;
+  auto s = 源();
+  转换(s, 等待, 渲们(上, 有渲), 树, 果);
+  if (!果.待渲.empty()) return 待渲列(上, 果.待渲, 源);
+  if (果.错) throw 翊文事故{果.错};
+  完 = true;
+  return 成(树, 果);
+}
+
+// 词法转排版片列 词法列.
+翊文值 转片列做(渲帧<1>& 上, bool 有渲, bool& 完) {
+  return 转后(上, 有渲, 完, false, [&] { return 词列源{上.参(0)}; }, [&](const 片树& 树, const 转果&) {
+    上.留出(片树需槽(树));
+    return 建片列(树);
+  });
+}
+
+// 词法转排版片列内部 词法列 等待右括号: (the pieces, the lexemes after the
+// closing bracket).
+翊文值 转片列内部做(渲帧<2>& 上, bool 有渲, bool& 完) {
+  bool 等待 = 爻真(上.参(1));
+  return 转后(上, 有渲, 完, 等待, [&] { return 词列源{上.参(0)}; }, [&](const 片树& 树, const 转果& 果) {
+    上.留出(片树需槽(树) + 2);
+    翊文值 余 = 上.参(0);
+    for (uint64_t i = 0; i < 果.止; ++i) 余 = 尾(余);
+    翊文值 片们 = 建片列(树);
+    return 造元组({片们, 余});
+  });
+}
+
+// One token at a token's place (普通词法转单片), or one lexeme (词法转单片).
+翊文值 单片果(const 帧基& 上, 翊文值 词, 翊文值 渲) {
+  词析 r = 析词(词);
+  switch (r.类) {
+    case 词类::左: return 左括号结果构::造();
+    case 词类::右: return 右括号结果构::造();
+    case 词类::句: return 普通排版结果构::造(句号片构::造());
+    case 词类::分: return 普通排版结果构::造(分号片构::造());
+    case 词类::字: return 普通排版结果构::造(文字片构::造(具体字符节点构::取<0>(式节点名称(词))));
+    case 词类::注: {
+      翊文值 名 = 式节点名称(词);
+      return 普通排版结果构::造(注释片构::造(词法注释节点构::取<0>(名), 词法注释节点构::取<1>(名)));
+    }
+    case 词类::串: return 普通排版结果构::造(原子片构::造(头(渲)));
+    case 词类::名: {
+      // The only allocation that grows: room is made before r.文 is read.
+      (void)上;
+      std::string 名 = "「";
+      名 += r.文;
+      名 += "」";
+      return 普通排版结果构::造(原子片构::造(造串(名)));
+    }
+    case 词类::未知: break;
+  }
+  throw 翊文事故{"排版时遇到未知词法节点"};
+}
+
+// The token's room: a name's text, and three pieces.
+uint64_t 单片槽(翊文值 词) {
+  词析 r = 析词(词);
+  return 8 + (r.类 == 词类::名 ? 串槽数(r.文.size() + 6) : 0);
+}
+
+翊文值 普通单片做(渲帧<1>& 上, bool 有渲, bool& 完) {
+  词析 r = 析词(上.参(0));
+  if (r.类 == 词类::串 && !有渲) return 造缀(r.串, 罄());
+  上.留出(单片槽(上.参(0)));
+  完 = true;
+  return 单片果(上, 上.参(0), 渲们(上, 有渲));
+}
+
+翊文值 词法单片做(渲帧<1>& 上, bool 有渲, bool& 完) {
+  翊文值 x = 上.参(0);
+  if (是<布局换行词法构>(x)) {
+    完 = true;
+    return 普通排版结果构::造(原换行片构::造(布局换行词法构::换行数(x), 布局换行词法构::缩进(x)));
+  }
+  if (是<布局原子词法构>(x)) {
+    完 = true;
+    return 普通排版结果构::造(原子片构::造(布局原子词法构::原文(x)));
+  }
+  if (!是<布局普通词法构>(x))
+    原生匹配失败(x, 匹配失败文本("（词法转单片 词法）：布局普通词法 ⇒ …；布局原子词法 ⇒ …；布局换行词法 ⇒ …"));
+  词析 r = 析词(布局普通词法构::取<0>(x));
+  if (r.类 == 词类::串 && !有渲) return 造缀(r.串, 罄());
+  上.留出(单片槽(布局普通词法构::取<0>(上.参(0))));
+  完 = true;
+  return 单片果(上, 布局普通词法构::取<0>(上.参(0)), 渲们(上, 有渲));
+}
+
+// 输入侧末 源码 词法列.
+翊文值 输入侧做(渲帧<2>& 上, bool 有渲, bool& 完) {
+  std::vector<源项> 项们;
+  片树 树;
+  转果 果;
+  输入侧(上.参(0), 上.参(1), 渲们(上, 有渲), 树, 果, 项们);
+  if (!果.待渲.empty()) {
+    return 待渲列(上, 果.待渲, [&] { return 项词源{视(上.参(0), 串匹配), 项们, 上.参(1)}; });
+  }
+  if (果.错) throw 翊文事故{果.错};
+  片树 合, 拆, 标;
+  合并文字(树, 合);
+  拆模式(合, 拆);
+  标注(拆, false, 标);
+  上.留出(片树需槽(标));
+  完 = true;
+  return 建片列(标);
+}
+
+// ---- joining ---------------------------------------------------------------------------------------------
+// 结合源码布局与词法 布局们 词法们: walked once to check and count, then
+// again to build after making room.
+翊文值 结合体(帧<2>& 上) {
+  auto 项匹配 = 匹配失败文本("（结合源码布局与词法 布局们 词法们）：源码词法位 ⇒ …；源码原子位 ⇒ …；源码换行位 ⇒ …");
+  uint64_t 槽 = 0;
+  翊文值 词 = 上.参(1);
+  翊文值 l = 上.参(0);
+  for (; 是缀(l); l = 尾(l)) {
+    翊文值 x = 头(l);
+    槽 += 2;
+    if (是<源码换行位构>(x)) {
+      槽 += 2;
+      continue;
+    }
+    if (!是<源码原子位构>(x) && !(种类(x) == 种_构造器 && 构造号(x) == 源码词法位构::号)) 原生匹配失败(x, 项匹配);
+    槽 += 是<源码原子位构>(x) ? 2 : 1;
+    查列(词, 词法们匹配);
+    if (是罄(词)) throw 翊文事故{"布局扫描产生了多余的词法位置"};
+    词 = 尾(词);
+  }
+  查列(l, 布局们匹配);
+  翊文值 坏;
+  int64_t 余 = 列长(词, &坏);
+  if (余 < 0) 原生匹配失败(坏, 列匹配("长度 词法们"));
+  if (余 != 0) throw 翊文事故{"布局扫描遗漏了词法单元"};
+  上.留出(槽);
+  翊文值 根 = 罄();
+  翊文值* 接 = &根;
+  词 = 上.参(1);
+  for (l = 上.参(0); 是缀(l); l = 尾(l)) {
+    翊文值 x = 头(l), v;
+    if (是<源码换行位构>(x)) {
+      v = 布局换行词法构::造(源码换行位构::换行数(x), 源码换行位构::缩进(x));
+    } else {
+      v = 是<源码原子位构>(x) ? 布局原子词法构::造(头(词), 源码原子位构::取<0>(x)) : 布局普通词法构::造(头(词));
+      词 = 尾(词);
+    }
+    翊文值 c = 造缀(v, 罄());
+    *接 = c;
+    接 = &缀构::取<1>(c);
+  }
+  return 根;
+}
+
+翊文值 取词法头尾体(const 翊文值* 参) {
+  查列(参[0], 词法们匹配);
+  if (是罄(参[0])) throw 翊文事故{"布局扫描产生了多余的词法位置"};
+  return 造元组({头(参[0]), 尾(参[0])});
+}
+
+// ---- copying the front of a list -----------------------------------------------------------------------------
+// The first n cells of l copied in front of 末尾 (n ≤ the length).
+翊文值 抄前(翊文值 l, uint64_t n, 翊文值 末尾) {
+  翊文值 根 = 末尾;
+  翊文值* 接 = &根;
+  for (; n > 0; --n, l = 尾(l)) {
+    翊文值 c = 造缀(头(l), 末尾);
+    *接 = c;
+    接 = &缀构::取<1>(c);
+  }
+  return 根;
+}
+
+翊文值 移除末原换行体(帧<1>& 上) {
+  翊文值 坏;
+  int64_t n = 列长(上.参(0), &坏);
+  if (n < 0) 原生匹配失败(坏, 片们匹配);
+  if (n == 0) return 上.参(0);
+  翊文值 末 = 上.参(0);
+  for (int64_t i = 1; i < n; ++i) 末 = 尾(末);
+  if (!是<原换行片构>(头(末))) return 上.参(0);
+  上.留出(2 * (uint64_t)(n - 1));
+  return 抄前(上.参(0), (uint64_t)(n - 1), 罄());
+}
+
+翊文值 相接体(帧<2>& 上) {
+  翊文值 坏;
+  int64_t n = 列长(上.参(0), &坏);
+  if (n < 0) 原生匹配失败(坏, 列匹配("排版片列相接 甲 乙"));
+  上.留出(2 * (uint64_t)n);
+  return 抄前(上.参(0), (uint64_t)n, 上.参(1));
+}
+
+// ---- list to list through a tree ------------------------------------------------------------------------------
+template <class 变法>
+翊文值 经树(const 帧基& 上, 翊文值 片们, 变法 变) {
+  片树 入, 出;
+  读片列(片们, 入, 片们匹配);
+  变(入, 出);
+  上.留出(片树需槽(出));
+  return 建片列(出);
+}
+
+翊文值 合并体(帧<1>& 上) { return 经树(上, 上.参(0), 合并文字); }
+
+// Appends the tree b to a.
+void 接树(片树& a, const 片树& b) {
+  uint64_t 移 = a.片们.size(), 文移 = a.文.size();
+  a.文 += b.文;
+  for (片 p : b.片们) {
+    p.文始 += 文移;
+    if (p.种 == 括号片构::号) p.末 += 移;
+    a.片们.push_back(p);
+  }
+}
+
+// 合并相邻文字片内部 待合并文字 反结果 剩余片: the finished pieces turned round
+// as they are, then the pending text merged on with the rest.
+翊文值 合并内部体(帧<3>& 上) {
+  片树 反, 出, 余, 余合;
+  读片列(上.参(1), 反, 列匹配("反结果"));
+  出.文 = 反.文;
+  std::vector<uint64_t> 顶;
+  for (uint64_t i = 0; i < 反.片们.size(); i = 反.片们[i].种 == 括号片构::号 ? 反.片们[i].末 : i + 1) 顶.push_back(i);
+  for (auto it = 顶.rbegin(); it != 顶.rend(); ++it) {
+    uint64_t i = *it, e = 反.片们[i].种 == 括号片构::号 ? 反.片们[i].末 : i + 1;
+    int64_t 移 = (int64_t)出.片们.size() - (int64_t)i;
+    for (uint64_t j = i; j < e; ++j) {
+      片 p = 反.片们[j];
+      if (p.种 == 括号片构::号) p.末 = (uint64_t)((int64_t)p.末 + 移);
+      出.片们.push_back(p);
+    }
+  }
+  余.加(文字片构::号, 视(上.参(0), 串匹配));
+  读片列(上.参(2), 余, 列匹配("剩余片"));
+  合并文字(余, 余合);
+  接树(出, 余合);
+  上.留出(片树需槽(出));
+  return 建片列(出);
+}
+
+// ---- splitting ---------------------------------------------------------------------------------------------------
+翊文值 文字片接若有体(const 翊文值* 参) {
+  if (视(参[0], 串匹配).empty()) return 参[1];
+  return 造缀(文字片构::造(参[0]), 参[1]);
+}
+翊文值 乃而锚开闭字符体(const 翊文值* 参) { return 常爻(锚字(视(参[0], 串匹配))); }
+
+// 拆模式文字字符 已有 字符们: 已有 and the characters in one buffer, cut as a
+// text is.
+翊文值 拆字符体(帧<2>& 上) {
+  片树 树;
+  树.文 = 视(上.参(0), 串匹配);
+  std::vector<uint64_t> 界;
+  翊文值 l = 上.参(1);
+  for (; 是缀(l); l = 尾(l)) {
+    界.push_back(树.文.size());
+    树.文 += 视(头(l), 串匹配);
+  }
+  查列(l, 列匹配("字符们"));
+  界.push_back(树.文.size());
+  片树 果;
+  果.文 = 树.文;
+  树建 建{果, {}};
+  切入(建, 果.文, 0, 界);
+  上.留出(片树需槽(果));
+  return 建片列(果);
+}
+
+翊文值 拆模式体(帧<1>& 上) { return 经树(上, 上.参(0), 拆模式); }
+
+// ---- declaration markers --------------------------------------------------------------------------------------------
+std::string_view 片文(翊文值 p, uint64_t 号) {
+  return 构有(p, 号, 1) && 是串(字段(p, 0)) ? std::string_view(串字节址(字段(p, 0)), 串长(字段(p, 0)))
+                                             : std::string_view();
+}
+bool 单片含立值(翊文值 p) { return 构有(p, 文字片构::号, 1) && 含立(视(字段(p, 0), 串匹配)); }
+bool 单片为元类型值(翊文值 p) { return 构有(p, 原子片构::号, 1) && 视(字段(p, 0), 串匹配) == "「元类型」"; }
+bool 单片为句号值(翊文值 p) { return 种类(p) == 种_构造器 && 构造号(p) == 句号片构::号; }
+
+翊文值 单片含立体(const 翊文值* 参) { return 常爻(单片含立值(参[0])); }
+翊文值 单片为元类型体(const 翊文值* 参) { return 常爻(单片为元类型值(参[0])); }
+翊文值 单片为句号体(const 翊文值* 参) { return 常爻(单片为句号值(参[0])); }
+
+template <bool (*测)(翊文值)>
+翊文值 任片体(const 翊文值* 参) {
+  翊文值 l = 参[0];
+  for (; 是缀(l); l = 尾(l))
+    if (测(头(l))) return 常爻(true);
+  查列(l, 片们匹配);
+  return 常爻(false);
+}
+
+// 取首声明片 片们: (the pieces up to the first full stop, copied; the rest).
+翊文值 取首声明片体(帧<1>& 上) {
+  uint64_t n = 0;
+  翊文值 l = 上.参(0);
+  for (; 是缀(l); l = 尾(l)) {
+    ++n;
+    if (单片为句号值(头(l))) break;
+  }
+  if (!是缀(l)) 查列(l, 片们匹配);
+  上.留出(2 * n + 2);
+  l = 上.参(0);
+  for (uint64_t i = 0; i < n; ++i) l = 尾(l);
+  翊文值 前 = 抄前(上.参(0), n, 罄());
+  return 造元组({前, l});
+}
+
+// 标注构造器缩进 前声明含立 片们: the top-level cells anew with the markers,
+// the pieces themselves shared.
+翊文值 标注体(帧<2>& 上) {
+  std::vector<翊文值> 顶;  // valid until room is made
+  翊文值 l = 上.参(1);
+  for (; 是缀(l); l = 尾(l)) 顶.push_back(头(l));
+  查列(l, 片们匹配);
+  auto 种 = [&](uint64_t i) { return 种类(顶[i]) == 种_构造器 ? 构造号(顶[i]) : (uint64_t)0; };
+  auto 文 = [&](uint64_t i) {
+    uint64_t k = 种(i);
+    return k == 文字片构::号 || k == 原子片构::号 ? 片文(顶[i], k) : std::string_view();
+  };
+  std::vector<uint64_t> 标们;
+  标注位(
+      顶.size(), 爻真(上.参(0)), 种, 文, [](uint64_t i) { return i + 1; }, [&](uint64_t i) { 标们.push_back(i); });
+  uint64_t n = 顶.size();
+  上.留出(2 * (n + 标们.size()));
+  翊文值 根 = 罄();
+  翊文值* 接 = &根;
+  auto 挂 = [&](翊文值 v) {
+    翊文值 c = 造缀(v, 罄());
+    *接 = c;
+    接 = &缀构::取<1>(c);
+  };
+  uint64_t k = 0, i = 0;
+  for (l = 上.参(1); 是缀(l); l = 尾(l), ++i) {
+    if (k < 标们.size() && 标们[k] == i) {
+      挂(构造器缩进片构::造());
+      ++k;
+    }
+    挂(头(l));
+  }
+  return 根;
+}
+
+}  // namespace
+
+namespace 原生 {
+跳转 输入侧末(翊文值* 帧) { return 渲后末<2, 输入侧做>(帧); }
+}  // namespace 原生
+
+void 填结合() {
+  登记并填(结合源码布局与词法, 原生帧定义<2, 无局, 结合体>());
+  登记并填(取词法头尾, 原生定义<1, 取词法头尾体>());
+  登记并填(词法转排版片列, 渲定义<1, 转片列做>());
+  登记并填(词法转排版片列内部, 渲定义<2, 转片列内部做>());
+  登记并填(词法转单片, 渲定义<1, 词法单片做>());
+  登记并填(普通词法转单片, 渲定义<1, 普通单片做>());
+  登记并填(移除片列末尾原换行, 原生帧定义<1, 无局, 移除末原换行体>());
+}
+
+void 填合并() {
+  登记并填(合并相邻文字片, 原生帧定义<1, 无局, 合并体>());
+  登记并填(合并相邻文字片内部, 原生帧定义<3, 无局, 合并内部体>());
+}
+
+void 填拆分() {
+  登记并填(排版片列相接, 原生帧定义<2, 无局, 相接体>());
+  登记并填(文字片接若有, 原生定义<2, 文字片接若有体>());
+  登记并填(乃而锚开闭字符, 原生定义<1, 乃而锚开闭字符体>());
+  登记并填(拆模式文字字符, 原生帧定义<2, 无局, 拆字符体>());
+  登记并填(拆模式文字片列, 原生帧定义<1, 无局, 拆模式体>());
+}
+
+void 填声明标注() {
+  登记并填(单片含立, 原生定义<1, 单片含立体>());
+  登记并填(单片为元类型, 原生定义<1, 单片为元类型体>());
+  登记并填(单片为句号, 原生定义<1, 单片为句号体>());
+  登记并填(声明片含立, 原生定义<1, 任片体<单片含立值>>());
+  登记并填(声明片含元类型, 原生定义<1, 任片体<单片为元类型值>>());
+  登记并填(取首声明片, 原生帧定义<1, 无局, 取首声明片体>());
+  登记并填(标注构造器缩进, 原生帧定义<2, 无局, 标注体>());
+}
+
+}  // namespace 源码排版::总集

@@ -1,0 +1,21 @@
+// 源码排版/总集, the driver: one formatting pass, the passes to a fixed point
+// and the check that the result holds the input's tokens and comments.
+#pragma once
+#include "值.h"
+
+namespace 源码排版::总集 {
+extern 翊文值 确认带注释编译单元;
+extern 翊文值 注释方向相等;
+extern 翊文值 词法相等;
+extern 翊文值 词法列相等;
+extern 翊文值 格式化源码一次;
+extern 翊文值 格式化源码至稳定;
+extern 翊文值 格式化源码;
+// Registers and fills the driver's slots, in their order; the module's
+// initialiser calls it right after the data model's slots.
+void 填驱动部分();
+void 接入排版部分();
+// Native forms of the comparisons, for the module's other C++ code.
+bool 词法同(翊文值 甲, 翊文值 乙);
+bool 词法列同(翊文值 甲, 翊文值 乙);
+}  // namespace 源码排版::总集
