@@ -9,15 +9,11 @@
 
 #include "字符串.h"
 #include "编译器核心/编译数据/构造表.h"
+#include "编译器核心/编译步骤/语法分析/抽象语法分析.h"
 #include "编译器核心/编译步骤/语法分析/词法解析.h"
 #include "编译码工具.h"
 #include "标准库/数据结构/字符串术.h"
 
-// The parser's entry comes with its own module; until it is linked in, a
-// pass raises instead of jumping through null.
-namespace 编译器核心::编译步骤::语法分析::抽象语法分析 {
-[[gnu::weak]] extern 翊文值 抽象语法解析编译单元带注释;
-}
 
 namespace 源码排版::总集 {
 
@@ -34,12 +30,6 @@ namespace 词法 = 编译器核心::编译步骤::语法分析::词法解析;
 namespace 分析 = 编译器核心::编译步骤::语法分析::抽象语法分析;
 
 constexpr int64_t 最多遍数 = 50;
-
-// The slot of a stage, or a raise naming the missing stage.
-翊文值 阶段(const 翊文值* 槽, const char* 名) {
-  if (槽 == nullptr) throw 翊文事故{std::string("排版缺少阶段：") + 名};
-  return *槽;
-}
 
 bool 同串(翊文值 a, 翊文值 b) { return 爻真(翊文_字符串相等(a, b)); }
 
@@ -72,7 +62,7 @@ enum class 一次局 { 路, 宽, 源, 词, 片, 局数 };
         return 上.调用(词法::词法解析顶层, 上[源], 13);
       case 13:
         上[词] = 上.结果();
-        return 上.依次调用(阶段(&分析::抽象语法解析编译单元带注释, "抽象语法解析编译单元带注释"),
+        return 上.依次调用(分析::抽象语法解析编译单元带注释,
                            {上[路], 上[词]}, 12);
       case 12:
         确认体(&上.槽(3));
@@ -178,15 +168,6 @@ void 填驱动部分() {
   登记并填(格式化源码一次, 柯里定义<3, 一次末>());
   登记并填(格式化源码至稳定, 柯里定义<4, 稳定末>());
   登记并填(格式化源码, 柯里定义<3, 格式化末>());
-}
-
-// Until the module's initialiser calls 填驱动部分 and 填排版部分 in their
-// places, the command and the tests fill the two groups through this, once
-// per start-up.
-void 接入排版部分() {
-  if (格式化源码.标签 != 0) return;
-  填驱动部分();
-  填排版部分();
 }
 
 }  // namespace 源码排版::总集

@@ -14,7 +14,6 @@ extern 翊文值 格式化源码;
 // Registers and fills the driver's slots, in their order; the module's
 // initialiser calls it right after the data model's slots.
 void 填驱动部分();
-void 接入排版部分();
 // Native forms of the comparisons, for the module's other C++ code.
 bool 词法同(翊文值 甲, 翊文值 乙);
 bool 词法列同(翊文值 甲, 翊文值 乙);

@@ -15,7 +15,6 @@ class 排版循环 : public 运行时测试 {
  protected:
   void SetUp() override {
     运行时测试::SetUp();
-    源码排版::总集::接入排版部分();
   }
 };
 

@@ -13,19 +13,12 @@
 namespace 入 = 源码格式化::入口;
 namespace fs = std::filesystem;
 
-// The parser's entry: the full formatting tests wait until it is in.
-namespace 编译器核心::编译步骤::语法分析::抽象语法分析 {
-[[gnu::weak]] extern 翊文值 抽象语法解析编译单元带注释;
-}
 
 namespace {
 
 const std::string 用法 = "用法：qk格式化 【最大显示列数】 文件路径【文件路径……】\n";
 const std::string 行宽过小 = "最大显示列数不可小于十\n";
 
-bool 排版齐全() {
-  return &编译器核心::编译步骤::语法分析::抽象语法分析::抽象语法解析编译单元带注释 != nullptr;
-}
 
 struct 临时夹 {
   fs::path 路;
@@ -117,10 +110,8 @@ TEST(格式化命令, 读不了的文件在写之前失败) {
   struct stat 前;
   ASSERT_EQ(stat(甲.c_str(), &前), 0);
   for (const char* 坏 : {"无此文件", "夹"}) {
-    // With the whole layout in, the good file is formatted before the bad one
-    // is read; without it, the good file's pass would fail first.
-    std::vector<std::string> 参 = 排版齐全() ? std::vector<std::string>{"80", "甲.翊", 坏}
-                                             : std::vector<std::string>{"80", 坏, "甲.翊"};
+    // The good file is formatted before the bad one is read.
+    std::vector<std::string> 参{"80", "甲.翊", 坏};
     测试::程序结果 r = 跑(夹, 参);
     EXPECT_EQ(r.状态, 1);
     EXPECT_EQ(r.标准错误, std::string("无法打开文件：") + 坏 + "\n读取文件失败\n");
@@ -153,8 +144,6 @@ TEST(格式化命令, 格式化失败时一个文件也不写) {
 }
 
 // ---- whole runs: these need every stage of a pass ---------------------------
-#define 需要排版() \
-  if (!排版齐全()) GTEST_SKIP() << "语法分析未接入"
 
 // The sample sources shipped at the top of the repository.
 fs::path 示例夹() { return fs::path(__FILE__).parent_path().parent_path().parent_path() / "示例"; }
@@ -168,7 +157,6 @@ std::string 读文件(const fs::path& p) {
 
 // Every example formats, and formatting the result again changes nothing.
 TEST(格式化命令, 示例文件到稳定) {
-  需要排版();
   临时夹 夹;
   std::vector<std::string> 名们;
   for (const auto& e : fs::directory_iterator(示例夹())) {
@@ -195,7 +183,6 @@ TEST(格式化命令, 示例文件到稳定) {
 
 // Formatted texts of small inputs, at width 120 (one argument) or as given.
 TEST(格式化命令, 格式化结果) {
-  需要排版();
   struct 例 {
     const char* 源;
     const char* 果;
@@ -218,7 +205,6 @@ TEST(格式化命令, 格式化结果) {
 
 // The file is rewritten in place: same inode, mode and links; NUL bytes kept.
 TEST(格式化命令, 就地改写) {
-  需要排版();
   临时夹 夹;
   const char 源字[] = "「：a\0b：」\n「甲」 。";
   const char 果字[] = "「：a\0b：」\n「甲」。\n";
@@ -240,7 +226,6 @@ TEST(格式化命令, 就地改写) {
 
 // CR is a token of its own: a CRLF file does not parse and stays as it was.
 TEST(格式化命令, 回车换行文件被拒) {
-  需要排版();
   临时夹 夹;
   夹.写("甲.翊", "「甲」。\r\n「乙」。\r\n");
   测试::程序结果 r = 跑(夹, {"甲.翊"});
