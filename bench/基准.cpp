@@ -159,6 +159,7 @@ enum class 读回局 { 位, 数, 局数 };
 }  // namespace
 
 void 网络基准();
+void 操作符基准();
 
 int main() {
   翊文_初始化运行时(256 * 65536, 32768ull * 65536, 32 * 1048576, false, false);
@@ -419,6 +420,7 @@ int main() {
     std::printf("串开头是它吗 / 串结尾是它吗, short texts: %.1f M tests/s (%lld tests)\n", n / s / 1e6, (long long)n);
   }
   网络基准();
+  操作符基准();
   {
     // The lexer over generated sources: names, strings with escapes,
     // numbers, keywords and comments, line after line.

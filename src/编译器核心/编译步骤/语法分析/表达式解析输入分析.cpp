@@ -1,5 +1,6 @@
 #include "编译器核心/编译步骤/语法分析/表达式解析输入分析.h"
 
+#include <cstring>
 #include <string>
 
 #include "字符串.h"
@@ -33,6 +34,26 @@ using 编译数据::操作符::内建操作符::总集::默认操作符;
 int64_t 加(int64_t a, int64_t b) { return (int64_t)((uint64_t)a + (uint64_t)b); }
 翊文值 单(翊文值 v) { return 造缀(v, 罄()); }
 
+// True when the keyword of the reading (符, 序号) is a keyword component
+// whose first character is not the first token of 输入: then the keyword
+// cannot match, and asking for it cannot fail. Any other reading takes the
+// whole way through the operator and matching operations.
+bool 首字不合(翊文值 读, 翊文值 输入) {
+  翊文值 组 = 构造操作符构::组(元组项(读, 0));
+  int64_t 序号 = 整数值(元组项(读, 1));
+  if (序号 < 0) return false;
+  for (int64_t i = 0; i < 序号 && 是缀(组); ++i) 组 = 尾(组);
+  if (!是缀(组) || !字符串组件构::是(头(组))) return false;
+  翊文值 键 = 字符串组件构::取<0>(头(组));
+  uint64_t n = 串长(键);
+  if (n == 0) return false;
+  uint64_t 首 = 1;
+  while (首 < n && 是续字节((unsigned char)串址(键)[首])) ++首;
+  if (!是缀(输入) || !是词(头(输入), 具体字符节点构::号)) return true;
+  翊文值 字 = 具体字符节点构::取<0>(式节点名称(头(输入)));
+  return !(串长(字) == 首 && std::memcmp(串址(字), 串址(键), 首) == 0);
+}
+
 // The readings of the keyword components that match the front of 输入, in
 // the order given: (关键词, 符序, the input after the keyword).
 enum class 匹配局 { 余, 果, 读, 键, 局数 };
@@ -53,11 +74,14 @@ enum class 匹配局 { 余, 果, 读, 键, 局数 };
     }
     default: 上.未知序数();
   }
-  翊文值 l = 上[余];
-  if (!是缀(l)) return 上.返回(就地反转(上[果], 罄()));
-  上[读] = 头(l);
-  上[余] = 尾(l);
-  return 上.依次调用(操::获取操作符组件字符串, {元组项(上[读], 0), 元组项(上[读], 1)}, 4);
+  for (;;) {
+    翊文值 l = 上[余];
+    if (!是缀(l)) return 上.返回(就地反转(上[果], 罄()));
+    上[余] = 尾(l);
+    if (首字不合(头(l), 上.捕获(0))) continue;
+    上[读] = 头(l);
+    return 上.依次调用(操::获取操作符组件字符串, {元组项(上[读], 0), 元组项(上[读], 1)}, 4);
+  }
 }
 
 uint64_t 码点数(翊文值 s) { return 首字节数(reinterpret_cast<const unsigned char*>(串址(s)), 串长(s)); }
@@ -163,6 +187,12 @@ enum class 词形 { 无, 名, 串, 字, 坏 };
   throw 翊文事故{输入文(输入)};
 }
 
+// The start and continuation readings of the default set, taken from it on
+// first use: the set never changes once the operator modules have started,
+// so every later analysis would compute the same lists again.
+翊文值 开始读法;
+翊文值 继续读法;
+
 // Where an operand may begin: an identifier, a string (either carrying
 // comments), or the keywords that start an operator.
 跳转 开始末(翊文值* 帧) {
@@ -178,12 +208,17 @@ enum class 词形 { 无, 名, 串, 字, 坏 };
         return 上.事故(e.消息);
       }
       if (形 == 词形::无) return 上.返回(罄());
-      if (形 == 词形::字) return 上.调用(操::获取所有开始关键词, 默认操作符, 2);
+      if (形 == 词形::字) {
+        if (是缀(开始读法)) return 上.全尾调用<3, 匹配合并末>({上.捕获(0), 输入, 开始读法});
+        return 上.调用(操::获取所有开始关键词, 默认操作符, 2);
+      }
       翊文值 种 = 形 == 词形::名 ? 引用标识符标记构::造() : 字符串标记构::造();
       翊文值 素 = 栈式构::造(头(输入), 单(构造语义标记草稿构::造(种, 文)));
       return 上.返回(单(造元组({上.捕获(0), 单(素), 尾(输入)})));
     }
-    case 2: return 上.全尾调用<3, 匹配合并末>({上.捕获(0), 上.参数(), 上.结果()});
+    case 2:
+      开始读法 = 上.结果();
+      return 上.全尾调用<3, 匹配合并末>({上.捕获(0), 上.参数(), 开始读法});
     default: 上.未知序数();
   }
 }
@@ -202,9 +237,12 @@ enum class 词形 { 无, 名, 串, 字, 坏 };
         return 上.事故(e.消息);
       }
       if (形 != 词形::字) return 上.返回(罄());
+      if (是缀(继续读法)) return 上.全尾调用<3, 匹配合并末>({上.捕获(0), 上.参数(), 继续读法});
       return 上.依次调用(操::获取所有继续关键词, {整数(1), 默认操作符}, 2);
     }
-    case 2: return 上.全尾调用<3, 匹配合并末>({上.捕获(0), 上.参数(), 上.结果()});
+    case 2:
+      继续读法 = 上.结果();
+      return 上.全尾调用<3, 匹配合并末>({上.捕获(0), 上.参数(), 继续读法});
     default: 上.未知序数();
   }
 }
@@ -347,6 +385,8 @@ enum class 分析局 { 余, 甲, 无绑, 读, 次字, 局数 };
 }
 
 void 填() {
+  登记并填(开始读法, 空值);
+  登记并填(继续读法, 空值);
   登记并填(合并操作符栈素, 原生帧定义<2, 合并局, 合并体>());
   登记并填(匹配操作符字符, 柯里定义<2, 匹配末>());
   登记并填(匹配操作符字符随后合并栈素, 柯里定义<3, 匹配合并末>());

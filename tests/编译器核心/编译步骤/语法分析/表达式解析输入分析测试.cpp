@@ -2,9 +2,12 @@
 // keywords, binder names, and the errors of impossible stacks.
 #include "编译器核心/编译步骤/语法分析/表达式解析输入分析.h"
 
+#include <algorithm>
+
 #include "编译器核心/编译数据/操作符/内建操作符/内建操作符测试工具.h"
 #include "编译器核心/编译数据/操作符/内建操作符/总集.h"
 #include "字符串.h"
+#include "编译器核心/编译数据/编译配置/全局配置.h"
 
 namespace 析 = 编译器核心::编译步骤::语法分析::表达式解析输入分析;
 namespace 总 = 编译器核心::编译数据::操作符::内建操作符::总集;
@@ -219,6 +222,16 @@ TEST_F(运行时测试, 输入分析的各步定义) {
   // 合并操作符栈素 groups by keyword length, in the order of first appearance.
   r = 测试::应用(析::匹配操作符字符随后合并栈素, {式列({式素(名("栈"))}), 入("寻观「甲」"), 读们});
   EXPECT_EQ(读法文(r.值), "[式(「 栈 」)] ⇒ [寻(寻〇之书.0)] ⇒ 『观』ᶜ[]" + 甲 + "\n[式(「 栈 」)] ⇒ [寻观(寻观〇之书.0)] ⇒ " + 甲 + "\n");
+  // Readings that name no keyword fail as the operator operations say; an
+  // empty keyword matches anywhere.
+  读们 = 式列({造元组({符("〇于〇"), 整数(0)})});
+  EXPECT_EQ(测试::所抛(析::匹配操作符字符, {入("于"), 读们}), "不是字符串");
+  读们 = 式列({造元组({符("〇于〇"), 整数(3)})});
+  EXPECT_EQ(测试::所抛(析::匹配操作符字符, {入("于"), 读们}), "获取组件序数超出范围！");
+  读们 = 式列({造元组({构造操作符构::造(式列({字符串组件构::造(测试::串(""))}), 整数(9), 整数(0), 测试::串("空")), 整数(0)})});
+  r = 测试::应用(析::匹配操作符字符, {入("于"), 读们});
+  ASSERT_EQ(测试::列元素(r.值).size(), 1u);
+  EXPECT_EQ(测试::列元素(元组项(测试::列元素(r.值)[0], 2)).size(), 1u);
   读们 = 空值;
   EXPECT_EQ(读法文(测试::求值(析::合并操作符栈素, {罄(), 罄()})), "");
   // 扫描绑定: the name, its comments, the terminator.
@@ -231,6 +244,26 @@ TEST_F(运行时测试, 输入分析的各步定义) {
   EXPECT_TRUE(可无构::是(测试::求值(析::扫描绑定, {入("「x」"), 字符串组件构::造(测试::串("而")), 栈文件结尾构::造()})));
   EXPECT_EQ(读法文(测试::求值(析::处理下个字符开始, {罄(), 入("「a」")})), "[] ⇒ [式(「 a 」 9:a)] ⇒ \n");
   EXPECT_EQ(读法文(测试::求值(析::处理下个字符后续, {罄(), 入("「a」")})), "");
+}
+
+// With the very detailed log on, each continuation step writes one line.
+TEST_F(运行时测试, 续接的日志行) {
+  namespace 配 = 编译器核心::编译数据::编译配置::全局配置;
+  auto 括 = [] {
+    return 式列({式素(名("乙")), 键素("之", {{"〇之〇", 1}}), 式素(名("甲")), 键素("（", {{"（〇）", 0}})});
+  };
+  ::testing::internal::CaptureStderr();
+  分析(括(), 入("）"));
+  EXPECT_EQ(::testing::internal::GetCapturedStderr(), "");
+  翊文_写入引用(爻(true), 配::打印非常详细调试信息);
+  ::testing::internal::CaptureStderr();
+  std::string 果 = 分析(括(), 入("）"));
+  std::string 错 = ::testing::internal::GetCapturedStderr();
+  翊文_写入引用(爻(false), 配::打印非常详细调试信息);
+  EXPECT_EQ(果, "[式(「 乙 」) 之(〇之〇.1) 式(「 甲 」) （(（〇）.0)] ⇒ [）(（〇）.2)] ⇒ \n");
+  EXPECT_NE(错.find("] [D][D]正在匹配操作符，序数：1，操作符：操作符(〇之〇(〇之〇)(1).1)：之|\n"), std::string::npos) << 错;
+  EXPECT_NE(错.find("] [D][D]正在匹配操作符，序数：3，操作符：操作符(（〇）(（〇）)(18).0)：（|\n"), std::string::npos) << 错;
+  EXPECT_EQ(std::count(错.begin(), 错.end(), '\n'), 2) << 错;
 }
 
 }  // namespace
