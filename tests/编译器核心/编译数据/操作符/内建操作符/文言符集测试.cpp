@@ -7,13 +7,9 @@
 #include "编译器核心/编译数据/操作符/内建操作符/内建操作符对象定义.h"
 #include "编译器核心/编译数据/操作符/内建操作符/内建操作符类型定义.h"
 #include "编译器核心/编译数据/抽象绑定树结构/抽象语法树/抽象语法树表示.h"
+#include "编译器核心/编译步骤/语法分析/表达式解析.h"
 #include "编译器核心/编译步骤/语法分析/词法解析.h"
 
-// The parser's entry, where the parser is built in: the parses below test
-// the relation through it.
-namespace 编译器核心::编译步骤::语法分析::表达式解析 {
-[[gnu::weak]] extern 翊文值 解表达式默认操作符;
-}
 
 namespace 集 = 编译器核心::编译数据::操作符::内建操作符::文言符集;
 namespace 对 = 编译器核心::编译数据::操作符::内建操作符::内建操作符对象定义;
@@ -199,7 +195,6 @@ std::string 解析(const std::string& 源) {
 }
 
 TEST_F(运行时测试, 中缀操作符之后的列表字面) {
-  if (&编译器核心::编译步骤::语法分析::表达式解析::解表达式默认操作符 == nullptr) GTEST_SKIP() << "no parser";
   const std::string 一 = "ap[「 缀 」；arg[「 一 」]；arg[「 罄 」]]";
   const std::string 串 = "类型判断[内建：《《内建类型：字符串》》[]；";
   struct 例 {
