@@ -17,10 +17,15 @@
 #include "标准库/数据结构/字符串术.h"
 #include "标准库/数据结构/整数操作.h"
 #include "标准库/数据结构/爻术.h"
+#include "编译器核心/编译数据/抽象绑定树结构/抽象语法树/抽象语法树基础操作.h"
+#include "编译器核心/编译数据/构造表.h"
 #include "编译器核心/编译数据/编译配置/全局配置.h"
+#include "编译器核心/编译步骤/语法分析/抽象语法分析.h"
+#include "编译器核心/编译步骤/语法分析/表达式解析.h"
 #include "编译器核心/编译步骤/语法分析/词法解析.h"
 #include "源码排版/总集.h"
 #include "源码排版/排版原生.h"
+#include "../tests/编译器核心/编译步骤/语法分析/样例.h"
 #include "编译码工具.h"
 
 namespace {
@@ -475,6 +480,115 @@ int main() {
     std::printf("词法 log off:      %.3f ms on 4 KiB, %ld bytes of log\n", 关 * 1e3, 关字节);
     std::printf("词法 log on:       %.1f ms on 4 KiB, %.1f MiB of log (%.0f times the time)\n", 开 * 1e3,
                 (开字节 - 关字节) / 1048576.0, 开 / 关);
+  }
+  // ---- tree substitution ------------------------------------------------------
+  {
+    // 式替换 on a binder over n nodes: a spine of two-child nodes with a
+    // binder every eighth level and a variable or a name beside each.
+    namespace 基 = 编译器核心::编译数据::抽象绑定树结构::抽象语法树::抽象语法树基础操作;
+    static 翊文值 树;
+    翊文_登记垃圾回收根(静态对象值(&树));
+    auto 造树 = [](int64_t n) {
+      翊文值 x = 造串("x", 1);
+      树 = 自由变量构::造(x);
+      int64_t 绑数 = 0;
+      for (int64_t i = 0, 点 = 1; 点 < n; ++i) {
+        翊文值 旁 = i % 3 ? 绑定变量构::造(整数(1 + i % (绑数 + 1))) : 自由变量构::造(x);
+        树 = 式节点构::造(通用序列节点构::造(), 造缀(树, 造缀(旁, 罄())));
+        点 += 2;
+        if (i % 8 == 7) {
+          树 = 绑定构::造(可有构::造(x), 树);
+          ++绑数;
+          ++点;
+        }
+      }
+      树 = 绑定构::造(可无构::造(), 树);
+    };
+    double 时[2];
+    for (int k = 0; k < 2; ++k) {
+      int64_t n = 100000 * (k + 1);
+      造树(n);
+      double 最好 = 1e9;
+      for (int i = 0; i < 9; ++i) {
+        翊文_函数调用前垃圾回收(栈指针值(翊文栈开始), 整数(0));
+        auto t = 时钟::now();
+        应用结果 r = 翊文_应用(基::式替换, {式节点构::造(内建节点构::造(内建类型整数构::造()), 罄()), 树});
+        double s = 秒(t);
+        if (r.抛出) std::printf("式替换 raised: %s\n", 翊文值转字符串(r.值));
+        if (s < 最好) 最好 = s;
+      }
+      时[k] = 最好;
+      std::printf("式替换:            %.2f ms on %lld nodes (%.1f M nodes/s)\n", 最好 * 1e3, (long long)n,
+                  n / 最好 / 1e6);
+    }
+    std::printf("式替换 2x nodes:    %.2f times the time\n", 时[1] / 时[0]);
+  }
+  // ---- the parser ---------------------------------------------------------------
+  {
+    namespace 词 = 编译器核心::编译步骤::语法分析::词法解析;
+    namespace 析 = 编译器核心::编译步骤::语法分析::抽象语法分析;
+    namespace 解 = 编译器核心::编译步骤::语法分析::表达式解析;
+    // The sample files one after the other, again and again, to a size.
+    auto 样例源 = [](size_t 字节) {
+      std::string s;
+      while (s.size() < 字节)
+        for (const 样例::文件& f : 样例::各文件) s += f.文;
+      return s;
+    };
+    // Lexing and parsing one text, best of a few runs: seconds, statements.
+    auto 解析 = [](const std::string& 文, int 次, int64_t* 句数) {
+      double 最好 = 1e9;
+      for (int i = 0; i < 次; ++i) {
+        根 = 造串(文);
+        翊文_函数调用前垃圾回收(栈指针值(翊文栈开始), 整数(0));
+        auto t = 时钟::now();
+        应用结果 r = 翊文_应用(词::词法解析顶层, {根});
+        if (!r.抛出) r = 翊文_应用(析::抽象语法解析编译单元带注释, {静态串("基准。翊"), r.值});
+        double s = 秒(t);
+        if (r.抛出) std::printf("parse raised: %.200s\n", 翊文值转字符串(r.值));
+        翊文值 坏;
+        *句数 = r.抛出 ? 0 : 列长(构造带注释编译单元构::声明列(r.值), &坏);
+        if (s < 最好) 最好 = s;
+      }
+      return 最好;
+    };
+    double 时[2];
+    const size_t 大小[2] = {100 * 1024, 1 << 20};
+    for (int k = 0; k < 2; ++k) {
+      std::string 文 = 样例源(大小[k]);
+      int64_t 句数 = 0;
+      时[k] = 解析(文, k ? 3 : 9, &句数);
+      std::printf("词法+解析:         %.2f MiB/s, %.0f statements/s on %.0f KiB (%lld statements, %.1f ms)\n",
+                  文.size() / 1048576.0 / 时[k], 句数 / 时[k], 文.size() / 1024.0, (long long)句数, 时[k] * 1e3);
+      时[k] /= (double)文.size();
+    }
+    std::printf("解析 1 MiB / 100 KiB: %.2f times the time (%.2f per byte)\n", 时[1] * (1 << 20) / (时[0] * 100 * 1024),
+                时[1] / 时[0]);
+    // One long statement, made as tokens: n items joined by ；, and n
+    // parentheses around one name.
+    auto 一句 = [](int64_t n, bool 括号) {
+      根 = 罄();
+      翊文值 a = 自由变量构::造(静态串("a"));
+      if (括号) {
+        for (int64_t i = 0; i < n; ++i) 根 = 造缀(字符词(静态串("）")), 根);
+        根 = 造缀(a, 根);
+        for (int64_t i = 0; i < n; ++i) 根 = 造缀(字符词(静态串("（")), 根);
+      } else {
+        根 = 造缀(a, 根);
+        for (int64_t i = 1; i < n; ++i) 根 = 造缀(a, 造缀(字符词(静态串("；")), 根));
+      }
+      翊文_函数调用前垃圾回收(栈指针值(翊文栈开始), 整数(0));
+      auto t = 时钟::now();
+      应用结果 r = 翊文_应用(解::解表达式, {根});
+      double s = 秒(t);
+      if (r.抛出) std::printf("parse raised: %.200s\n", 翊文值转字符串(r.值));
+      return s;
+    };
+    for (bool 括号 : {false, true}) {
+      double 甲 = 一句(5000, 括号), 乙 = 一句(10000, 括号);
+      std::printf("%s: %.1f ms for 5000, %.1f ms for 10000 (%.2f times)\n",
+                  括号 ? "括号嵌套           " : "「a」；「a」；… 一句", 甲 * 1e3, 乙 * 1e3, 乙 / 甲);
+    }
   }
   {
     // The layout engine's input side on generated sources of 1 and 2 MiB:

@@ -1,0 +1,114 @@
+// 编译器核心/编译数据/操作符/内建操作符/内建操作符对象定义: the built-in
+// mixfix operators of expressions, declarations, projection, calls and pairs,
+// sequences and lists, pattern matching and foreign calls, each with its
+// elaboration, and the helpers those elaborations share. The initialiser
+// fills the slots in the order below, which is the order the ids are drawn.
+#pragma once
+#include <initializer_list>
+
+#include "编译器核心/编译数据/操作符/操作符操作.h"
+#include "编译器核心/编译数据/构造表.h"
+#include "编译器核心/编译步骤/语法分析/注释操作.h"
+#include "编译码工具.h"
+
+namespace 编译器核心::编译数据::操作符::内建操作符::内建操作符对象定义 {
+extern 翊文值 操作符近似类型占位式;
+extern 翊文值 解析元组解构序数;
+extern 翊文值 顺序执行操作符;
+extern 翊文值 内联虑操作符;
+extern 翊文值 递归内联虑操作符;
+extern 翊文值 类型判断操作符;
+extern 翊文值 顶层文件操作符;
+extern 翊文值 顶层寻操作符;
+extern 翊文值 顶层寻观操作符;
+extern 翊文值 顶层寻诵操作符;
+extern 翊文值 顶层寻观诵操作符;
+extern 翊文值 顶层观操作符;
+extern 翊文值 顶层观诵操作符;
+extern 翊文值 顶层诵操作符;
+extern 翊文值 顶层构造声明操作符;
+extern 翊文值 顶层类型声明操作符;
+extern 翊文值 顶层定义声明操作符;
+extern 翊文值 顶层不透明定义声明操作符;
+extern 翊文值 顶层透明定义声明操作符;
+extern 翊文值 获取结构投影名称;
+extern 翊文值 结构投影符;
+extern 翊文值 括号表达式操作符;
+extern 翊文值 字符串拼接操作符;
+extern 翊文值 函数调用操作符;
+extern 翊文值 隐函数调用操作符;
+extern 翊文值 对子构造操作符;
+extern 翊文值 对子类型操作符;
+extern 翊文值 读取逗号序列项;
+extern 翊文值 构造多态列表达式;
+extern 翊文值 构造外部调用参数容器;
+extern 翊文值 阐述通用序列;
+extern 翊文值 通用序列逗号操作符;
+extern 翊文值 通用序列非空操作符;
+extern 翊文值 通用序列尾逗号操作符;
+extern 翊文值 通用序列空操作符;
+extern 翊文值 对子解构操作符;
+extern 翊文值 模式匹配分支符;
+extern 翊文值 模式匹配分支汇总符;
+extern 翊文值 模式匹配符;
+extern 翊文值 爻分支符;
+extern 翊文值 外部调用符;
+extern 翊文值 外部调用头符;
+跳转 初始化(翊文值* 帧);
+
+// ---- for the sister operator modules ------------------------------------------
+// One component of a template as it is written out: a keyword, 〇 or □.
+struct 件述 {
+  uint64_t 号;  // the constructor number of 组件
+  const char* 词;
+};
+inline constexpr 件述 元件{元素组件构::号, nullptr};
+inline constexpr 件述 绑件{绑定组件构::号, nullptr};
+constexpr 件述 词件(const char* 词) { return {字符串组件构::号, 词}; }
+
+// 构造操作符 of the components, the id, the elaboration and the template.
+翊文值 造操作符(std::initializer_list<件述> 组, 翊文值 级, 翊文值 阐述, 翊文值 符名);
+// The arguments of an elaboration when the list holds exactly n, in 出.
+bool 恰有(翊文值 参数列, unsigned n, 翊文值* 出);
+// A node of the tree with the children given.
+翊文值 节(翊文值 名称, std::initializer_list<翊文值> 子);
+inline constexpr char 参数个数不匹配[] = "内65：操作符参数个数不匹配";
+
+// The elaboration of an operator with one binder, its last stage: 数
+// arguments (else the count message), then 查 on them (it throws 翊文事故),
+// then 名 = 获取绑定字符串 of argument 名位, then 抽象() 名 applied to
+// argument 体位, then 造(arguments, that result); the answer carries the
+// comments of the binder argument (转移表达式表层注释).
+enum class 绑阐局 { 甲, 乙, 丙, 局数 };
+template <unsigned 数, unsigned 名位, unsigned 体位, 翊文值 (*抽象)(),
+          翊文值 (*造)(const 翊文值* 参, 翊文值 绑), void (*查)(const 翊文值* 参) = nullptr>
+跳转 绑定阐述末(翊文值* 帧) {
+  static_assert(数 <= 3 && 名位 < 数 && 体位 < 数);
+  编译帧<绑阐局> 上{帧, 绑定阐述末<数, 名位, 体位, 抽象, 造, 查>};
+  auto 局 = [&](unsigned i) -> 翊文值& { return 上[(绑阐局)i]; };
+  switch (上.序数()) {
+    case 1: {
+      翊文值 参[数];
+      if (!恰有(上.参数(), 数, 参)) return 上.事故(参数个数不匹配);
+      if constexpr (查 != nullptr) {
+        try {
+          查(参);
+        } catch (const 翊文事故& e) {
+          return 上.事故(e.消息);
+        }
+      }
+      for (unsigned i = 0; i < 数; ++i) 局(i) = 参[i];
+      return 上.调用(操作符操作::获取绑定字符串, 局(名位), 4);
+    }
+    case 4: return 上.依次调用(抽象(), {上.结果(), 局(体位)}, 3);
+    case 3: {
+      翊文值 参[数];
+      for (unsigned i = 0; i < 数; ++i) 参[i] = 局(i);
+      翊文值 式 = 造(参, 上.结果());
+      return 上.依次调用(编译步骤::语法分析::注释操作::转移表达式表层注释, {局(名位), 式}, 2);
+    }
+    case 2: return 上.返回(可有构::造(上.结果()));
+    default: 上.未知序数();
+  }
+}
+}  // namespace 编译器核心::编译数据::操作符::内建操作符::内建操作符对象定义

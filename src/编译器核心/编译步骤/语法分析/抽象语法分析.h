@@ -1,0 +1,14 @@
+// 编译器核心/编译步骤/语法分析/抽象语法分析: a file's statements parsed one
+// by one into the annotated compilation unit, every comment threaded onto
+// the expression it belongs to, the declaration around it, the next
+// declaration, or the end of the file.
+#pragma once
+#include "值.h"
+
+namespace 编译器核心::编译步骤::语法分析::抽象语法分析 {
+// 当前文件名 语句列 → (带注释编译单元, 列<语义标记草稿>)
+extern 翊文值 抽象语法解析带注释声明列及语义标记;
+// 当前文件名 词法列 → 带注释编译单元
+extern 翊文值 抽象语法解析编译单元带注释;
+跳转 初始化(翊文值* 帧);
+}  // namespace 编译器核心::编译步骤::语法分析::抽象语法分析

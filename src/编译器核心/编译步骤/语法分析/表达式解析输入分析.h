@@ -1,0 +1,22 @@
+// 编译器核心/编译步骤/语法分析/表达式解析输入分析: every way the next
+// position of a statement's input can be read, given the parse stack: an
+// operand, a keyword that starts or continues an operator, or a binder name
+// with the keyword after it. Keywords come from the default operator set.
+//
+// A reading of a keyword 符序 is the pair (操作符, 0-based component
+// position); a 关键词读法 the triple (关键词, 符序, 后输入); an 输入读法 the
+// triple (stack to continue from, new stack elements in input order, the
+// input after them).
+#pragma once
+#include "值.h"
+
+namespace 编译器核心::编译步骤::语法分析::表达式解析输入分析 {
+extern 翊文值 合并操作符栈素;              // 已有 待处理 → 列<输入读法>
+extern 翊文值 匹配操作符字符;              // 输入 符序们 → 列<关键词读法>
+extern 翊文值 匹配操作符字符随后合并栈素;  // 已有 输入 符序们 → 列<输入读法>
+extern 翊文值 扫描绑定;                    // 输入 截止 截止栈素 → 或可有<(列<栈素>, 列<表达式>)>
+extern 翊文值 处理下个字符开始;            // 已有 输入 → 列<输入读法>
+extern 翊文值 处理下个字符后续;            // 已有 输入 → 列<输入读法>
+extern 翊文值 分析输入;                    // 已有 输入 记录失败 → 列<输入读法>
+跳转 初始化(翊文值* 帧);
+}  // namespace 编译器核心::编译步骤::语法分析::表达式解析输入分析
