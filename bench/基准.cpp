@@ -17,6 +17,7 @@
 #include "标准库/数据结构/字符串术.h"
 #include "标准库/数据结构/整数操作.h"
 #include "标准库/数据结构/爻术.h"
+#include "编译器核心/编译数据/抽象绑定树结构/抽象语法树/序列化/序列化总集.h"
 #include "编译器核心/编译数据/抽象绑定树结构/抽象语法树/抽象语法树基础操作.h"
 #include "编译器核心/编译数据/构造表.h"
 #include "编译器核心/编译数据/编译配置/全局配置.h"
@@ -141,6 +142,21 @@ enum class 读回局 { 位, 数, 局数 };
     case 2: return 上.返回(整数(整数值(上.参数()) + (可有构::是(上.结果()) ? 1 : 0)));
     default: 上.未知序数();
   }
+}
+// A tree of n nodes (every 表达式 value counts): nested one-parameter
+// functions whose bodies call 「f」 on the parameter and on the next one,
+// six nodes a level, with a string token now and then beside the call.
+翊文值 基准树(int64_t n) {
+  翊文值 t = 自由变量构::造(静态串("底"));
+  int64_t 数 = 1;
+  for (int64_t i = 0; 数 + 6 <= n; ++i, 数 += 6) {
+    翊文值 参 = 式节点构::造(参数节点构::造(显式构::造()), 造缀(绑定变量构::造(整数(1)), 造缀(t, 罄())));
+    翊文值 头 = i % 3 ? 自由变量构::造(静态串("f")) : 式节点构::造(字符串节点构::造(静态串("文")), 罄());
+    翊文值 调 = 式节点构::造(函数调用构::造(), 造缀(头, 造缀(参, 罄())));
+    t = 式节点构::造(拉姆达抽象构::造(显式构::造()), 造缀(绑定构::造(可有构::造(静态串("x")), 调), 罄()));
+  }
+  for (; 数 < n; ++数) t = 绑定构::造(可无构::造(), t);
+  return t;
 }
 }  // namespace
 
@@ -404,6 +420,7 @@ int main() {
     double s = 秒(t);
     std::printf("串开头是它吗 / 串结尾是它吗, short texts: %.1f M tests/s (%lld tests)\n", n / s / 1e6, (long long)n);
   }
+  网络基准();
   {
     // The lexer over generated sources: names, strings with escapes,
     // numbers, keywords and comments, line after line.
@@ -468,11 +485,11 @@ int main() {
     double 关 = 词法(小, 5, &词数);
     std::fflush(stderr);
     long 关字节 = (long)lseek(2, 0, SEEK_CUR);
-    翊文_写入引用(常爻(true), 配::打印非常详细调试信息);
+    翊文_写入引用(标准库::数据结构::爻术::常爻(true), 配::打印非常详细调试信息);
     double 开 = 词法(小, 1, &词数);
     std::fflush(stderr);
     long 开字节 = (long)lseek(2, 0, SEEK_CUR);
-    翊文_写入引用(常爻(false), 配::打印非常详细调试信息);
+    翊文_写入引用(标准库::数据结构::爻术::常爻(false), 配::打印非常详细调试信息);
     dup2(存, 2);
     close(存);
     close(文件);
@@ -480,6 +497,38 @@ int main() {
     std::printf("词法 log off:      %.3f ms on 4 KiB, %ld bytes of log\n", 关 * 1e3, 关字节);
     std::printf("词法 log on:       %.1f ms on 4 KiB, %.1f MiB of log (%.0f times the time)\n", 开 * 1e3,
                 (开字节 - 关字节) / 1048576.0, 开 / 关);
+  }
+  {
+    // Tree JSON: write a tree of 10^5 nodes and read it back, and the same
+    // at twice the size. Rounds of the two sizes alternate, each from a
+    // freshly collected heap holding just the trees; the best of seven.
+    namespace 总 = 编译器核心::编译数据::抽象绑定树结构::抽象语法树::序列化::序列化总集;
+    static 翊文值 树[2], 象;
+    for (翊文值* r : {&树[0], &树[1], &象}) 翊文_登记垃圾回收根(静态对象值(r));
+    const int64_t 数[2] = {100000, 200000};
+    for (int k = 0; k < 2; ++k) 树[k] = 基准树(数[k]);
+    double 写时[2] = {1e9, 1e9}, 读时[2] = {1e9, 1e9}, 往返[2] = {1e9, 1e9};
+    for (int i = 0; i < 7; ++i) {
+      for (int k = 0; k < 2; ++k) {
+        象 = 空值;
+        翊文_函数调用前垃圾回收(栈指针值(翊文栈开始), 整数(0));
+        auto t = 时钟::now();
+        象 = 翊文_应用(总::抽象语法序列化, {树[k]}).值;
+        double a = 秒(t);
+        t = 时钟::now();
+        应用结果 r = 翊文_应用(总::抽象语法反序列化, {象});
+        double b = 秒(t);
+        if (r.抛出) std::printf("tree JSON read-back raised\n");
+        写时[k] = std::min(写时[k], a);
+        读时[k] = std::min(读时[k], b);
+        往返[k] = std::min(往返[k], a + b);
+      }
+    }
+    for (int k = 0; k < 2; ++k)
+      std::printf("tree JSON %lld nodes: write %.1f ms, read %.1f ms, round trip %.1f ms (%.2f M nodes/s)\n",
+                  (long long)数[k], 写时[k] * 1e3, 读时[k] * 1e3, 往返[k] * 1e3, 数[k] / 往返[k] / 1e6);
+    std::printf("tree JSON 2x size:  %.2f times the time\n", 往返[1] / 往返[0]);
+    树[0] = 树[1] = 象 = 空值;
   }
   // ---- tree substitution ------------------------------------------------------
   {
@@ -689,6 +738,5 @@ int main() {
     比("排版 declaration markers", 声明, 25000);
     中 = 空值;
   }
-  网络基准();
   return 0;
 }

@@ -142,7 +142,7 @@ TEST_F(包上下文测试, 行内错误先于行间冲突) {
 
 TEST_F(包上下文测试, 多行逆序解码后有序) {
   int n = 测试::压力() ? 40 : 200;
-  auto 名 = [](int i) { return "p" + std::to_string(1000 + i); };
+  auto 名 = [](int i) { return std::string("p") + std::to_string(1000 + i); };
   std::string 文本 = 头;
   for (int i = n - 1; i >= 0; --i) {
     文件("多/" + 名(i) + "/" + 名(i) + "。包。翊");

@@ -49,23 +49,22 @@ struct 待写 {
 };
 
 // The text of a result, joined as the pieces of a list are.
-翊文值 成串(const 帧基& 上, const std::string& s) {
+翊文值 成文(const 帧基& 上, const std::string& s) {
   if (s.size() > 0xFFFFFFFFull) 报错并中止("通字符拼接结果超过运行时长度上限");
-  上.留出(串槽数(s.size()));
-  return 造串(s);
+  return ::成串(上, s);
 }
 
 翊文值 转义体(原生帧<1, 无局>& 上) {
   std::string 出;
   翊文值 s = 上.参(0);
   转义写入(出, 串字节址(s), 串长(s));
-  return 成串(上, 出);
+  return 成文(上, 出);
 }
 
 翊文值 表示体(原生帧<1, 无局>& 上) {
   std::string 出;
   表示写入(出, 上.参(0));
-  return 成串(上, 出);
+  return 成文(上, 出);
 }
 
 template <class 构>

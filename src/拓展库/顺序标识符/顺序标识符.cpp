@@ -10,23 +10,23 @@ namespace 拓展库::顺序标识符::顺序标识符 {
 翊文值 下个序数;
 翊文值 下个字符序数;
 
-namespace {
-
 // Every user shares this one counter, so each call draws exactly one number.
-翊文值 抽取() {
+翊文值 抽取序数() {
   翊文值 n = 翊文_读取引用(内部存储);
   翊文_写入引用(整数(整数加值(整数值(n), 1)), 内部存储);
   return n;
 }
 
-翊文值 下个序数体(const 翊文值*) { return 抽取(); }
-
 // The prefix and the number's digits, joined as a two-piece list is.
-翊文值 下个字符序数体(const 翊文值* 参) {
-  翊文值 数字 = 翊文_整数转字符串(抽取());
-  翊文值 片 = 造元组({参[0], 数字});
+翊文值 新序名(翊文值 前缀) {
+  翊文值 数字 = 翊文_整数转字符串(抽取序数());
+  翊文值 片 = 造元组({前缀, 数字});
   return 翊文_通字符拼接(运行时数组(片, 2));
 }
+
+namespace {
+翊文值 下个序数体(const 翊文值*) { return 抽取序数(); }
+翊文值 下个字符序数体(const 翊文值* 参) { return 新序名(参[0]); }
 
 void 填() {
   登记并填(内部存储, 翊文_新建引用(整数(1)));

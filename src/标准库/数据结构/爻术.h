@@ -13,6 +13,7 @@ extern 翊文值 爻相等;
 
 // The definitions' own results (常爻: tag word 0), for other modules' native
 // code.
+using ::常爻;
 inline 翊文值 非值(翊文值 a) { return 常爻(!爻真(a)); }
 inline 翊文值 且值(翊文值 a, 翊文值 b) { return 常爻(爻真(a) && 爻真(b)); }
 inline 翊文值 或者值(翊文值 a, 翊文值 b) { return 常爻(爻真(a) || 爻真(b)); }

@@ -105,12 +105,6 @@ uint64_t 开头空白数(文 t) {
 
 int64_t 理解(文 t) { return 理解整数值(t.串().c_str()); }
 
-// A new string of the bytes in C++ memory, made room for first.
-template <class 帧>
-翊文值 成串(帧& 上, const std::string& s) {
-  上.留出(串槽数(s.size()));
-  return 造串(s);
-}
 
 // ---- parsing a response ----------------------------------------------------------
 struct 状态行位 {

@@ -23,6 +23,8 @@ void 构造字段过多(uint64_t 号, uint64_t 数) {
   return 抛出(静态串(文本));
 }
 
+跳转 帧基::事故(const std::string& 消息) const { return 抛出(成串(*this, 消息)); }
+
 翊文值 就地反转(翊文值 l, 翊文值 末尾) {
   while (是缀(l)) {
     翊文值* c = 槽址(l);

@@ -240,7 +240,8 @@ struct 帧基 {
 
   // Raises x: tail call of the current handler.
   跳转 抛出(翊文值 x) const { return 尾调用(当前异常处理器, x); }
-  跳转 事故(const std::string& 消息) const { return 抛出(造串(消息)); }
+  // Raises a new string of 消息, room made for it first (it may be long).
+  跳转 事故(const std::string& 消息) const;
   // A pattern match found no branch: dump v, raise the match's text
   // (which begins with "模式匹配错误，缺少分支：").
   跳转 匹配失败(翊文值 v, const char* 文本) const;
@@ -356,6 +357,13 @@ template <class 帧>
 }
 
 #define 匹配失败文本(文本) ("模式匹配错误，缺少分支：" 文本)
+
+// A new string of bytes held in C++ memory, room made for it first (so it
+// may collect, as a safe point does).
+inline 翊文值 成串(const 帧基& 上, const std::string& s) {
+  上.留出(串槽数(s.size()));
+  return 造串(s);
+}
 
 // Native work inside a step of a compiled function: a 翊文事故 thrown by 做
 // becomes a raise of its message, as in a native definition.

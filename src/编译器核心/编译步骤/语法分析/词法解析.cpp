@@ -169,7 +169,7 @@ void 扫描标识符(源& s, std::string& 文) {
 // Collected text: the empty text is the literal it starts from. Room is
 // made first, which may collect.
 翊文值 文值(const 帧基& 上, const std::string& 文) {
-  return 文.empty() ? 静态串("") : 表示::文成串(上, 文);
+  return 文.empty() ? 静态串("") : 成串(上, 文);
 }
 
 // ---- the scanners as definitions, over lists of code points ----------------------
@@ -254,7 +254,7 @@ void 写组(std::string& 出, 翊文值 组) {
 翊文值 词法栈素表示体(扫帧& 上) {
   std::string 出;
   写组(出, 上.参(0));
-  return 表示::文成串(上, 出);
+  return 成串(上, 出);
 }
 
 // ---- the main loop ---------------------------------------------------------------
@@ -303,7 +303,7 @@ template <bool 列式>
       }
       if (!是罄(余)) 原生匹配失败(余, 匹配失败文本("（栈）：罄 ⇒ …；缀 头 尾 ⇒ …"));
     }
-    return 上.返回(表示::文成串(上, 出));
+    return 上.返回(成串(上, 出));
   } catch (const 翊文事故& e) {
     return 上.事故(e.消息);
   }

@@ -1,7 +1,6 @@
 #include "编译器核心/编译数据/抽象绑定树结构/抽象语法树/副作用检查.h"
 
 #include "标准库/数据结构/多态列.h"
-#include "标准库/数据结构/爻术.h"
 #include "标准库/输入输出/笔.h"
 #include "编译器核心/编译数据/抽象绑定树结构/抽象语法树/抽象语法树基础操作.h"
 #include "编译器核心/编译数据/抽象绑定树结构/抽象语法树/抽象语法树表示.h"
@@ -13,7 +12,6 @@ namespace 编译器核心::编译数据::抽象绑定树结构::抽象语法树:
 namespace {
 namespace 基 = 抽象语法树基础操作;
 namespace 多 = 标准库::数据结构::多态列;
-using 标准库::数据结构::爻术::常爻;
 
 // The recursion runs on the language stack, one frame per level; the
 // children's order and every stop are the definition's own.
@@ -26,15 +24,10 @@ enum class 副局 { 余, 果, 局数 };  // children still to examine; the first
 
 // The body of the binder 绑 opened, examined as the last action.
 跳转 开而查(编译帧<副局>& 上, 翊文值 绑) {
-  上.发布();
-  翊文值 对;
-  try {
+  return 原生步(上, [&] {
     基::工作栈 栈{上};
-    对 = 基::开抽象(栈, 绑);
-  } catch (const 翊文事故& e) {
-    return 上.事故(e.消息);
-  }
-  return 尾查(上, 元组项(对, 1));
+    return 尾查(上, 元组项(基::开抽象(栈, 绑), 1));
+  });
 }
 
 跳转 未有(编译帧<副局>& 上, 翊文值 式) {

@@ -7,6 +7,8 @@
 #include <string_view>
 #include <vector>
 
+#include "拓展库/顺序标识符/顺序标识符.h"
+#include "编译器核心/编译数据/抽象绑定树结构/抽象语法树/抽象语法树表示.h"
 #include "编译器核心/编译数据/构造表.h"
 #include "编译码工具.h"
 
@@ -76,18 +78,8 @@ struct 工作栈 {
   翊文值 弹() { return 址[帧长 + --用]; }
   void 退至(uint32_t n) { 用 = n; }
   帧基 视() const { return 帧基{址, 码, 帧长 + 用}; }
-  // Room for 槽数 slots plus a few for what follows: may collect. When a
-  // collection leaves the room short without having the heap grow, the
-  // next one is made to grow it, up to the heap's limit.
-  void 留出(uint64_t 槽数) const {
-    uint64_t k = 槽数 + 64;
-    auto 余槽 = [] { return (uint64_t)(当前堆结束 - 翊文_当前分配指针); };
-    视().留出(k);
-    while (余槽() < k && (uint64_t)(当前堆结束 - 当前堆) < 最大堆大小) {
-      应扩展堆 = true;
-      视().留出(k);
-    }
-  }
+  // Room for 槽数 slots plus a few for what follows: may collect.
+  void 留出(uint64_t 槽数) const { 视().留出(槽数 + 64); }
   // A safe point: collects when due.
   void 安全点() const { 视().安全点(); }
 
@@ -171,7 +163,7 @@ void 先序(翊文值 根, int64_t 始深, const char* 匹配, 前函数&& 前) 
 
 // 下个字符序数 前缀: the prefix and the shared counter's next value. Takes a
 // few slots, never collects.
-翊文值 新序名(翊文值 前缀);
+using 拓展库::顺序标识符::顺序标识符::新序名;
 // 获取可能绑定名: the hint, or a fresh "绑" name.
 翊文值 可能绑定名(翊文值 式);
 
@@ -203,25 +195,12 @@ uint32_t 推列(工作栈& 栈, 翊文值 l, const char* 匹配);
 // compared (存在吗 with 字符串相等吗).
 bool 在串列(翊文值 名, 翊文值 l, const char* 匹配);
 
-// Runs a native body inside a compiled step: the return of its value, or
-// the raise of what it threw.
-template <class 体函数>
-跳转 原生返回(const 帧基& 上, 体函数&& 体) {
-  上.发布();
-  try {
-    翊文值 v = 体();
-    return 上.返回(v);
-  } catch (const 翊文事故& e) {
-    return 上.事故(e.消息);
-  }
-}
-
 // Byte equality of two strings (a value that is not a string fails the
 // match 匹配).
 bool 串同(翊文值 a, 翊文值 b, const char* 匹配);
 std::string_view 串视(翊文值 s, const char* 匹配);
 // Throws 头 followed by 表达式表示 of 式.
 [[noreturn]] void 报式(std::string 头, 翊文值 式);
-// 参式表示, appended.
-void 写参式(std::string& 出, 翊文值 形);
+// 参式表示, appended (the representation module's).
+using 抽象语法树表示::写参式;
 }  // namespace 编译器核心::编译数据::抽象绑定树结构::抽象语法树::抽象语法树基础操作

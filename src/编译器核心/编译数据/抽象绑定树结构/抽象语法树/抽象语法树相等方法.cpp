@@ -1,6 +1,5 @@
 #include "编译器核心/编译数据/抽象绑定树结构/抽象语法树/抽象语法树相等方法.h"
 
-#include "标准库/数据结构/爻术.h"
 #include "编译器核心/编译数据/抽象绑定树结构/抽象语法树/抽象语法树基础操作.h"
 #include "编译器核心/编译数据/抽象绑定树结构/抽象语法树/抽象语法树表示.h"
 
@@ -12,7 +11,6 @@ namespace 编译器核心::编译数据::抽象绑定树结构::抽象语法树:
 
 namespace {
 namespace 基 = 抽象语法树基础操作;
-using 标准库::数据结构::爻术::常爻;
 
 // The constructor number of a value of a field-less-or-counted enumeration
 // with 数 constructors, or a failed match.

@@ -24,7 +24,5 @@ extern 翊文值 树组表示;
 void 写表达式(std::string& 出, 翊文值 式);
 void 写表达式列(std::string& 出, 翊文值 列);
 void 写节点名称(std::string& 出, 翊文值 名);
-// A native text as a string value, with room made for it first: that may
-// collect, so the caller holds what it still needs in its frame.
-翊文值 文成串(const 帧基& 上, const std::string& 文);
+void 写参式(std::string& 出, 翊文值 形);
 }  // namespace 编译器核心::编译数据::抽象绑定树结构::抽象语法树::抽象语法树表示
