@@ -15,22 +15,8 @@
 #include "编译器核心/编译步骤/语法分析/注释操作.h"
 #include "编译码工具.h"
 
-// The statement split and the per-statement parse come from the module's
-// other half; until it is built in, empty slots stand in for them.
-#if __has_include("编译器核心/编译步骤/语法分析/抽象语法分析.h")
 #include "编译器核心/编译步骤/语法分析/抽象语法分析.h"
-#else
-namespace 编译器核心::编译步骤::语法分析::抽象语法分析 {
-[[gnu::weak]] 翊文值 抽象语法解析带注释声明列及语义标记;
-}
-#endif
-#if __has_include("编译器核心/编译步骤/语法分析/抽象语法分析工具.h")
 #include "编译器核心/编译步骤/语法分析/抽象语法分析工具.h"
-#else
-namespace 编译器核心::编译步骤::语法分析::抽象语法分析工具 {
-[[gnu::weak]] 翊文值 切分顶层语句;
-}
-#endif
 
 namespace 编译器核心::编译步骤::语法分析::抽象语法分析 {
 
@@ -516,16 +502,5 @@ void 填编译单元入口() {
   登记并填(抽象语法解析编译单元顶层及语义标记, 柯里定义<2, 单元末<true>, 1>());
 }
 
-namespace {
-void 填全部() {
-  填声明转换();
-  填声明列入口();
-  填编译单元入口();
-}
-}  // namespace
-
-// Stands in for the module's initialiser while its other half is elsewhere;
-// the module's own initialiser replaces it.
-[[gnu::weak]] 跳转 初始化(翊文值* 帧) { return 简单初始化<填全部>(帧); }
 
 }  // namespace 编译器核心::编译步骤::语法分析::抽象语法分析

@@ -130,15 +130,5 @@ void 填结构名() {
   登记并填(解结构名, 原生帧定义<2, 解局, 解结构名体>());
 }
 
-namespace {
-void 填全部() {
-  填文件操作种类();
-  填结构名();
-}
-}  // namespace
-
-// Stands in for the module's initialiser while the statement operations of
-// this module are elsewhere; the module's own initialiser replaces it.
-[[gnu::weak]] 跳转 初始化(翊文值* 帧) { return 简单初始化<填全部>(帧); }
 
 }  // namespace 编译器核心::编译步骤::语法分析::抽象语法分析工具

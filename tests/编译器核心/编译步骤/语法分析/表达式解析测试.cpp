@@ -12,12 +12,7 @@ namespace {
 using 树测::名;
 using 树测::式列;
 
-翊文值 符(const std::string& 符名) {
-  for (翊文值 x : 测试::列元素(总::默认操作符))
-    if (测试::文(构造操作符构::符名(x)) == 符名) return x;
-  ADD_FAILURE() << "no operator " << 符名;
-  return 空值;
-}
+翊文值 符(const std::string& 符名) { return 符测::默认符(符名); }
 std::string 名列(翊文值 l) {
   std::string r;
   for (翊文值 x : 测试::列元素(l)) r += (r.empty() ? "" : " ") + 测试::文(构造操作符构::符名(x));

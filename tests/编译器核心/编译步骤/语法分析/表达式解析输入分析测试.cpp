@@ -12,15 +12,10 @@ namespace 总 = 编译器核心::编译数据::操作符::内建操作符::总�
 namespace {
 using 树测::名;
 using 树测::串词;
+using 符测::W;
 using 树测::式列;
 
-// The operator of the default set with this template.
-翊文值 符(const std::string& 符名) {
-  for (翊文值 x : 测试::列元素(总::默认操作符))
-    if (测试::文(构造操作符构::符名(x)) == 符名) return x;
-  ADD_FAILURE() << "no operator " << 符名;
-  return 空值;
-}
+翊文值 符(const std::string& 符名) { return 符测::默认符(符名); }
 // A keyword on the stack with its readings "template.position".
 翊文值 键素(const std::string& 键, const std::vector<std::pair<std::string, int64_t>>& 读) {
   std::vector<翊文值> v;
@@ -28,9 +23,6 @@ using 树测::式列;
   return 栈操作符构::造(式列(v), 测试::串(键));
 }
 翊文值 式素(翊文值 式) { return 栈式构::造(式, 罄()); }
-翊文值 W(std::vector<std::string> 前, std::vector<std::string> 后, 翊文值 子) {
-  return 带注释包装(树测::串列(前), 树测::串列(后), 子);
-}
 // The input: one character token per code point, names in 「」 and
 // strings in 『』 (no nesting).
 翊文值 入(const std::string& s) {

@@ -3,8 +3,6 @@
 // sequences and lists, pattern matching and foreign calls.
 #include "编译器核心/编译数据/操作符/内建操作符/内建操作符对象定义.h"
 
-#include <functional>
-
 #include "内建操作符测试工具.h"
 #include "编译器核心/编译数据/操作符/操作符数据结构.h"
 
@@ -13,14 +11,13 @@ namespace 据 = 编译器核心::编译数据::操作符::操作符数据结构;
 
 namespace {
 using 符测::阐述;
+using 符测::验;
 using 树测::名;
 using 树测::串词;
+using 符测::W;
 using 树测::式列;
 
 翊文值 节(翊文值 种, std::vector<翊文值> 子) { return 式节点构::造(种, 式列(子)); }
-翊文值 W(std::vector<std::string> 前, std::vector<std::string> 后, 翊文值 子) {
-  return 带注释包装(树测::串列(前), 树测::串列(后), 子);
-}
 翊文值 整(int64_t n) { return 节(整数节点构::造(整数(n)), {}); }
 翊文值 分支(翊文值 p, 翊文值 r) { return 节(模式匹配分支构::造(), {p, r}); }
 翊文值 头节(翊文值 n) { return 节(外部调用头节点构::造(), {n}); }
@@ -125,20 +122,7 @@ TEST_F(运行时测试, 定义按次序填入) {
   EXPECT_EQ(整数值(构造操作符构::取<1>(乙)), 59);
 }
 
-// One elaboration: the operator, the arguments (made right before the call)
-// and the answer as 符测::阐述 writes it.
-struct 阐例 {
-  翊文值* 符;
-  std::function<std::vector<翊文值>()> 参;
-  std::string 果;
-};
-void 验(const std::vector<阐例>& 表) {
-  for (size_t i = 0; i < 表.size(); ++i) {
-    SCOPED_TRACE(i);
-    EXPECT_EQ(阐述(*表[i].符, 表[i].参()), 表[i].果);
-  }
-}
-const std::string 个数 = "抛 内65：操作符参数个数不匹配";
+const std::string& 个数 = 符测::个数不对;
 
 TEST_F(运行时测试, 顺序执行与类型判断) {
   auto 顺 = [] { return 节(顺序执行节点构::造(), {名("乙"), 名("丙")}); };

@@ -2,6 +2,7 @@
 
 #include "字符串.h"
 #include "编译器核心/编译数据/抽象绑定树结构/抽象语法树/抽象语法树表示.h"
+#include "编译器核心/编译数据/操作符/内建操作符/总集.h"
 
 namespace 符测 {
 namespace 示 = 编译器核心::编译数据::抽象绑定树结构::抽象语法树::抽象语法树表示;
@@ -78,4 +79,17 @@ std::string 阐述(翊文值 符, const std::vector<翊文值>& 参, const std::
   return "?";
 }
 
+void 验(const std::vector<阐例>& 表) {
+  for (size_t i = 0; i < 表.size(); ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_EQ(阐述(*表[i].符, 表[i].参()), 表[i].果);
+  }
+}
+
+翊文值 默认符(const std::string& 符名) {
+  for (翊文值 x : 测试::列元素(编译器核心::编译数据::操作符::内建操作符::总集::默认操作符))
+    if (测试::文(构造操作符构::符名(x)) == 符名) return x;
+  ADD_FAILURE() << "no operator " << 符名;
+  return 空值;
+}
 }  // namespace 符测

@@ -1,21 +1,18 @@
 // The binder and function-type operators and the domain check.
 #include "编译器核心/编译数据/操作符/内建操作符/内建操作符类型定义.h"
 
-#include <functional>
-
 #include "内建操作符测试工具.h"
 
 namespace 类 = 编译器核心::编译数据::操作符::内建操作符::内建操作符类型定义;
 
 namespace {
 using 符测::阐述;
+using 符测::验;
 using 树测::名;
 using 树测::串词;
+using 符测::W;
 using 树测::式列;
 
-翊文值 W(std::vector<std::string> 前, std::vector<std::string> 后, 翊文值 子) {
-  return 带注释包装(树测::串列(前), 树测::串列(后), 子);
-}
 翊文值 元类型常量() { return 式节点构::造(内建节点构::造(内建类型元类型构::造()), 罄()); }
 翊文值 整数常量() { return 式节点构::造(内建节点构::造(内建类型整数构::造()), 罄()); }
 
@@ -41,18 +38,7 @@ TEST_F(运行时测试, 类型操作符的组件与标号) {
   }
 }
 
-struct 阐例 {
-  翊文值* 符;
-  std::function<std::vector<翊文值>()> 参;
-  std::string 果;
-};
-void 验(const std::vector<阐例>& 表) {
-  for (size_t i = 0; i < 表.size(); ++i) {
-    SCOPED_TRACE(i);
-    EXPECT_EQ(阐述(*表[i].符, 表[i].参()), 表[i].果);
-  }
-}
-const std::string 个数 = "抛 内65：操作符参数个数不匹配";
+const std::string& 个数 = 符测::个数不对;
 const std::string 非变量 = "抛 绑定的主体不是一个变量";
 
 TEST_F(运行时测试, 拉姆达与不动点) {
