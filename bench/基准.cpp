@@ -24,6 +24,8 @@
 #include "编译器核心/编译步骤/语法分析/抽象语法分析.h"
 #include "编译器核心/编译步骤/语法分析/表达式解析.h"
 #include "编译器核心/编译步骤/语法分析/词法解析.h"
+#include "源码排版/总集.h"
+#include "源码排版/排版原生.h"
 #include "../tests/编译器核心/编译步骤/语法分析/样例.h"
 #include "编译码工具.h"
 
@@ -638,6 +640,105 @@ int main() {
       std::printf("%s: %.1f ms for 5000, %.1f ms for 10000 (%.2f times)\n",
                   括号 ? "括号嵌套           " : "「a」；「a」；… 一句", 甲 * 1e3, 乙 * 1e3, 乙 / 甲);
     }
+  }
+  {
+    // The layout engine's input side on generated sources of 1 and 2 MiB:
+    // the code points, the layout scan, the join with the tokens, the
+    // pieces and their merge through the definitions; then the whole input
+    // side in one pass. The tokens are made once, beforehand.
+    namespace 排 = 源码排版::总集;
+    namespace 字 = 标准库::数据结构::字符串术;
+    namespace 词 = 编译器核心::编译步骤::语法分析::词法解析;
+    static 翊文值 源[2], 词们[2], 中;
+    for (int k = 0; k < 2; ++k) {
+      翊文_登记垃圾回收根(静态对象值(&源[k]));
+      翊文_登记垃圾回收根(静态对象值(&词们[k]));
+    }
+    翊文_登记垃圾回收根(静态对象值(&中));
+    auto 造源 = [](size_t 字节) {
+      std::string s;
+      for (uint64_t i = 0; s.size() < 字节; ++i) {
+        std::string n = std::to_string(i * 7919 % 1000);
+        switch (i % 5) {
+          case 0: s += "「值" + n + "」者会「甲」而\n  若「大于」于「甲」于" + n + "则『大「：换行：」』\n  否则（「乙」之「甲」）也。\n"; break;
+          case 1: s += "「：说明" + n + "：」\n「点" + n + "」立「横」与「纵」也。「：后置：」\n"; break;
+          case 2: s += "「列" + n + "」者递归虑「自身」而会「n」而\n    鉴「n」而 有「罄」则0 或有「缀」于「头」于「尾」则 1 也。\n\n"; break;
+          case 3: s += "「名 字" + n + "」即（（「甲」加" + n + "）乘（『x』连『y』））；『』。\n"; break;
+          default: s += "\t「缩进」者\t会「x」而（「x」加 1）也。\n"; break;
+        }
+      }
+      return s;
+    };
+    double 大小[2];
+    for (int k = 0; k < 2; ++k) {
+      std::string t = 造源((size_t)(k + 1) << 20);
+      大小[k] = (double)t.size() / 1048576.0;
+      源[k] = 造串(t);
+      词们[k] = 翊文_应用(词::词法解析顶层, {源[k]}).值;
+    }
+    // Best of a few runs, each after a collection, MiB/s of source.
+    auto 量 = [&](const char* 名, auto 跑) {
+      double 时[2] = {1e30, 1e30};
+      for (int b = 0; b < 4; ++b) {
+        for (int k = 0; k < 2; ++k) {
+          中 = 空值;
+          翊文_函数调用前垃圾回收(栈指针值(翊文栈开始), 整数(0));
+          auto t = 时钟::now();
+          跑(k);
+          double s = 秒(t);
+          if (s < 时[k]) 时[k] = s;
+        }
+      }
+      std::printf("%s %.1f MiB/s on 1 MiB, %.1f on 2 MiB; 2 MiB / 1 MiB time %.2f\n", 名, 大小[0] / 时[0],
+                  大小[1] / 时[1], 时[1] / 时[0]);
+    };
+    量("排版 scan+join+pieces+merge:", [&](int k) {
+      中 = 翊文_应用(字::串转通字符, {源[k]}).值;
+      中 = 翊文_应用(排::扫描源码布局, {中}).值;
+      中 = 翊文_应用(排::结合源码布局与词法, {中, 词们[k]}).值;
+      中 = 翊文_应用(排::词法转排版片列, {中}).值;
+      中 = 翊文_应用(排::合并相邻文字片, {中}).值;
+    });
+    static 翊文值 一遍 = 柯里定义<2, 排::原生::输入侧末>();
+    量("排版 input side in one pass:", [&](int k) { 中 = 翊文_应用(一遍, {源[k], 词们[k]}).值; });
+    for (int k = 0; k < 2; ++k) 源[k] = 词们[k] = 空值;
+
+    // A line of n brackets, asked after every append what the writing rule
+    // asks; and n one-line declarations marked. Twice the n, twice the time.
+    auto 长行 = [&](int64_t n) {
+      中 = 翊文_应用(排::构造排版状态, {罄(), 整数(0), 整数(0), 罄()}).值;
+      中 = 翊文_应用(中, {罄(), 整数(-1)}).值;
+      int64_t 和 = 0;
+      for (int64_t i = 0; i < n; ++i) {
+        中 = 翊文_应用(排::排版状态追加, {中, 静态串("（")}).值;
+        和 += 整数值(翊文_应用(排::排版状态当前行缩进, {中}).值);
+        和 += 爻真(翊文_应用(排::排版状态当前行有而, {中}).值);
+        和 += 排::原生::去空行为(中, "而") + 排::原生::行文含(中, "若");
+      }
+      return 和;
+    };
+    auto 声明 = [&](int64_t n) {
+      中 = 罄();
+      for (int64_t i = 0; i < n; ++i) {
+        中 = 造缀(句号片构::造(), 中);
+        中 = 造缀(文字片构::造(静态串("立")), 中);
+      }
+      中 = 翊文_应用(排::标注构造器缩进, {常爻(false), 中}).值;
+      return (int64_t)0;
+    };
+    auto 比 = [&](const char* 名, auto 做, int64_t n) {
+      double 时[2];
+      for (int k = 0; k < 2; ++k) {
+        翊文_函数调用前垃圾回收(栈指针值(翊文栈开始), 整数(0));
+        auto t = 时钟::now();
+        做(n << k);
+        时[k] = 秒(t);
+      }
+      std::printf("%s: %.2f ms at %lld, 2x: %.2f times the time\n", 名, 时[0] * 1e3, (long long)n, 时[1] / 时[0]);
+    };
+    比("排版 line of brackets, queries after each", 长行, 5000);
+    比("排版 declaration markers", 声明, 25000);
+    中 = 空值;
   }
   return 0;
 }

@@ -28,7 +28,6 @@ namespace 原生 {
 namespace {
 
 #define 字们匹配 列匹配("字符们")
-#define 数匹配 匹配失败文本("（整数）")
 
 // A cursor over the characters of a list of strings.
 struct 列标 {
@@ -142,20 +141,20 @@ void 空白(标& s, int64_t& 换行数, int64_t& 缩进, bool 后) {
   }
 }
 
-// 扫描源码布局: the items in order, to 收. 收.词() for a token's place;
-// 收.原(起, s) for a name or string that began at the cursor 起 and ends at
-// s; 收.换(换行数, 缩进) for a blank run with a line break.
+// 扫描源码布局: the items in order, to 收: 收.词(起, s) for a token's place
+// and 收.原(起, s) for a name or string, from the cursor 起 to s;
+// 收.换(换行数, 缩进) for a blank run with a line break.
 template <class 标, class 收法>
 void 扫描布局(标& s, 收法& 收) {
   while (!s.完()) {
     std::string_view c = s.当前();
+    标 起 = s;
     if (c == "「" && s.次是("：")) {
       s.进();
       s.进();
       注释尾(s, 0);
-      收.词();
+      收.词(起, s);
     } else if (c == "「" || c == "『") {
-      标 起 = s;
       s.进();
       if (c == "「") {
         标识符尾(s);
@@ -169,7 +168,7 @@ void 扫描布局(标& s, 收法& 收) {
       if (n > 0) 收.换(n, 缩进);
     } else {
       s.进();
-      收.词();
+      收.词(起, s);
     }
   }
 }
@@ -230,11 +229,18 @@ struct 流列 {
 };
 
 // ---- the scan over a list, items into C++ ------------------------------------------------------------
+// An item: its constructor number, a line break's counts, an atom's text
+// in 文.
+struct 源项 {
+  uint8_t 种;
+  int64_t 甲 = 0, 乙 = 0;
+  uint64_t 始 = 0, 长 = 0;
+};
 // Atom texts are copied into 文.
 struct 列收 {
   std::vector<源项> 项们;
   std::string 文;
-  void 词() { 项们.push_back({源码词法位构::号}); }
+  void 词(const 列标&, const 列标&) { 项们.push_back({源码词法位构::号}); }
   void 原(const 列标& 起, const 列标& 止) {
     源项 x{源码原子位构::号};
     x.始 = 文.size();
@@ -247,15 +253,15 @@ struct 列收 {
 
 }  // namespace
 
-void 扫描文本(std::string_view 源, std::vector<源项>& 项们) {
-  struct 收 {
-    std::vector<源项>& 项们;
-    void 词() { 项们.push_back({源码词法位构::号}); }
-    void 原(const 字标& 起, const 字标& 止) { 项们.push_back({源码原子位构::号, 0, 0, 起.i, 止.i - 起.i}); }
-    void 换(int64_t n, int64_t 缩进) { 项们.push_back({源码换行位构::号, n, 缩进}); }
-  } 收{项们};
+void 扫描文本(std::string_view 源, 项收& 收) {
+  struct 位收 {
+    项收& 收;
+    void 词(const 字标& 起, const 字标& 止) { 收.词(起.i, 止.i); }
+    void 原(const 字标& 起, const 字标& 止) { 收.原(起.i, 止.i); }
+    void 换(int64_t n, int64_t 缩进) { 收.换(n, 缩进); }
+  } 位{收};
   字标 s{reinterpret_cast<const unsigned char*>(源.data()), 源.size()};
-  扫描布局(s, 收);
+  扫描布局(s, 位);
 }
 
 }  // namespace 原生

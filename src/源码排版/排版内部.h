@@ -29,6 +29,7 @@ void 填缩进规则();
 namespace 原生 {
 
 #define 串匹配 匹配失败文本("（字符串）")
+#define 数匹配 匹配失败文本("（整数）")
 #define 列匹配(式) 匹配失败文本("（" 式 "）：罄 ⇒ …；缀 头 尾 ⇒ …")
 #define 片匹配(式) \
   匹配失败文本("（" 式 "）：文字片 ⇒ …；原子片 ⇒ …；括号片 ⇒ …；句号片 ⇒ …；分号片 ⇒ …；注释片 ⇒ …；原换行片 ⇒ …；构造器缩进片 ⇒ …")
@@ -43,66 +44,61 @@ inline void 查列(翊文值 l, const char* 匹配) {
   if (!是缀(l) && !是罄(l)) 原生匹配失败(l, 匹配);
 }
 
-// ---- layout items in C++ ------------------------------------------------------------------
-// An item of the input scan: its constructor number of 源码布局项; a line
-// break's 换行数 and 缩进; a name's or string's text as a byte range.
-struct 源项 {
-  uint8_t 种;
-  int64_t 甲 = 0, 乙 = 0;
-  uint64_t 始 = 0, 长 = 0;
+// ---- the input scan over a text --------------------------------------------------------------
+// What the scan of a source text reports, in order: a token's place (one
+// character or a comment) and a name's or string's place by their byte
+// ranges in the text, a blank run with a line break by its counts.
+struct 项收 {
+  virtual void 词(uint64_t 始, uint64_t 止) = 0;
+  virtual void 原(uint64_t 始, uint64_t 止) = 0;
+  virtual void 换(int64_t 换行数, int64_t 缩进) = 0;
+
+ protected:
+  ~项收() = default;
 };
-// The items of a source text scanned over its pieces (as 串转通字符 gives
-// them); ranges into 源. Raises what 扫描源码布局 raises.
-void 扫描文本(std::string_view 源, std::vector<源项>& 项们);
+// Scans 源 over its pieces (as 串转通字符 splits it); raises what
+// 扫描源码布局 raises.
+void 扫描文本(std::string_view 源, 项收& 收);
 
 // ---- piece lists in C++ -------------------------------------------------------------------
-// The pieces in source order, each bracket followed by its inner pieces; the
-// texts in one byte buffer.
+// One piece: its constructor number of 排版片 and two numbers: a text's start
+// and length (in the source text when 在源, else in the tree's own buffer);
+// a bracket's end, the index after its inner pieces, in 甲; a line break's
+// 换行数 and 缩进. A bracket is followed by its inner pieces.
 struct 片 {
-  uint8_t 种;             // the constructor number of 排版片
-  uint8_t 向 = 0;         // a comment's direction: 1 前置, 2 后置
-  uint64_t 末 = 0;        // a bracket: the index after its inner pieces
-  int64_t 甲 = 0, 乙 = 0;  // 原换行片: 换行数, 缩进
-  uint64_t 文始 = 0, 文长 = 0;  // 文字片, 原子片, 注释片
+  int64_t 甲 = 0, 乙 = 0;
+  uint8_t 种;
+  uint8_t 向 = 0;  // a comment's direction: 1 前置, 2 后置
+  bool 在源 = false;
 };
 struct 片树 {
   std::vector<片> 片们;
-  std::string 文;
-  std::string_view 文字(const 片& p) const { return {文.data() + p.文始, p.文长}; }
-  // Appends a piece whose text is t (copied into the buffer).
-  void 加(uint8_t 种, std::string_view t = {});
+  std::string 文;       // the texts of the tree's own
+  std::string_view 源;  // the source text (taken afresh after any collection)
+  std::string_view 文字(const 片& p) const {
+    return (p.在源 ? 源 : std::string_view(文)).substr((uint64_t)p.甲, (uint64_t)p.乙);
+  }
+  // A piece with the text t: a range of the source when t lies in it, else
+  // a copy.
+  void 加文(uint8_t 种, std::string_view t);
+  void 加(uint8_t 种) { 片们.push_back({0, 0, 种}); }
+  uint64_t 末(uint64_t i) const { return 片们[i].种 == 括号片构::号 ? (uint64_t)片们[i].甲 : i + 1; }
 };
 
-// A language piece list into C++ form (copies the texts); a value that is
+// A language piece list into C++ form (the texts copied); a value that is
 // no piece fails the match 匹配.
 void 读片列(翊文值 片们, 片树& 树, const char* 匹配);
-// The language list of the pieces from 起 to 止 (one level and all inside).
-uint64_t 片树需槽(const 片树& 树);
-翊文值 建片列(const 片树& 树);
+// The language list of the pieces, with a 构造器缩进片 before each top-level
+// piece whose index is in 标们 (ascending). Builds without collecting, in
+// the room that 片树需槽 counts.
+uint64_t 片树需槽(const 片树& 树, uint64_t 标数 = 0);
+翊文值 建片列(const 片树& 树, const std::vector<uint64_t>& 标们 = {});
 
-// The transforms, each into a new tree over the same text buffer.
-void 合并文字(const 片树& 入, 片树& 出);
-void 拆模式(const 片树& 入, 片树& 出);
-void 标注(const 片树& 入, bool 前含立, 片树& 出);
-
-// Runs over a bracket tree: calls 进(i) for each piece in order, and 出(i)
-// for each bracket after its inner pieces.
-template <class 进法, class 出法>
-void 走片树(const 片树& 树, 进法 进, 出法 出) {
-  std::vector<uint64_t> 栈;
-  for (uint64_t i = 0; i < 树.片们.size(); ++i) {
-    while (!栈.empty() && 树.片们[栈.back()].末 == i) {
-      出(栈.back());
-      栈.pop_back();
-    }
-    进(i);
-    if (树.片们[i].种 == 括号片构::号) 栈.push_back(i);
-  }
-  while (!栈.empty()) {
-    出(栈.back());
-    栈.pop_back();
-  }
-}
+// The transforms of the input side, in place.
+void 合并文字(片树& 树);
+void 拆模式(片树& 树);
+// Where 标注构造器缩进 puts its markers: top-level indices.
+std::vector<uint64_t> 标注位置(const 片树& 树, bool 前含立);
 
 }  // namespace 原生
 }  // namespace 源码排版::总集

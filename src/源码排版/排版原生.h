@@ -80,7 +80,7 @@ uint64_t 缩进需槽(翊文值 态, int64_t 缩进);
 uint64_t 写文本需槽(翊文值 态, 翊文值 文字, int64_t 缩进);
 翊文值 写文本(翊文值 态, 翊文值 文字, int64_t 缩进, int64_t 宽, bool 可换行);
 // 排版状态设置缩进栈.
-inline constexpr uint64_t 设栈需槽 = 7;
+inline constexpr uint64_t 设栈需槽 = 12;
 翊文值 设置缩进栈(翊文值 态, 翊文值 栈);
 
 // ---- piece lists -------------------------------------------------------------------------------
@@ -89,8 +89,31 @@ int64_t 扁平长度(翊文值 片们);
 // The flat length when it is at most 限, else -1; the walk stops as soon as
 // the length passes 限. All a fit test (x + L + 4 ≤ 宽) needs.
 int64_t 扁平长度限(翊文值 片们, int64_t 限);
+// The constructor number of the first piece (0 for 罄 or a value that is
+// no piece), and the first-piece tests of the same names.
+uint64_t 首种(翊文值 片们);
 bool 首文字为(翊文值 片们, std::string_view 文);
 bool 首原子为(翊文值 片们, std::string_view 文);
+bool 首为后置注释(翊文值 片们);
+bool 首为结束符(翊文值 片们);
+bool 首为虑括号(翊文值 片们);
+int64_t 首括号扁平长度(翊文值 片们);
+bool 同层含或有(翊文值 片们);
+// 为结束符预留行宽 and 排版片起始缩进.
+int64_t 预留行宽(int64_t 宽, 翊文值 片们);
+int64_t 起始缩进(翊文值 态, int64_t 当前缩进, int64_t 续行缩进);
+// 理句号后换行: the new state; *余 the pieces left.
+uint64_t 句号后需槽(翊文值 态);
+翊文值 句号后换行(翊文值 态, 翊文值 片们, 翊文值* 余);
+
+// ---- the indentation stack ---------------------------------------------------------------------
+// 缩进栈退至: the stack without its levels deeper in the source than 原缩进;
+// *已退 set when one was popped.
+翊文值 退至(int64_t 原缩进, 翊文值 栈, bool* 已退);
+// 计算原换行缩进: the new stack (原换行缩进需槽 slots); *实际 the indentation.
+inline constexpr uint64_t 原换行缩进需槽 = 4;
+翊文值 原换行缩进(int64_t 当前缩进, int64_t 参考缩进, int64_t 宽, bool 已有格式换行, int64_t 规范原缩进,
+                   翊文值 栈, int64_t* 实际);
 
 // ---- the input side in one pass ----------------------------------------------------------------
 // A compiled function of two arguments (源码, 词法列), for 上.全调用<2, …>:

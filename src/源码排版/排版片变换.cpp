@@ -9,6 +9,7 @@
 // stack with the nesting. The input side as a whole runs the same way
 // without building the lists in between (输入侧末).
 #include <cstring>
+#include <functional>
 #include <vector>
 
 #include "源码排版/总集.h"
@@ -59,15 +60,26 @@ template <class 构>
 bool 是(翊文值 v) {
   return 构有(v, 构::号, 构::数);
 }
+// A comment direction: 1 前置注释, 2 后置注释.
+uint8_t 注释向(翊文值 向) {
+  if (构有(向, 前置注释构::号, 0)) return 1;
+  if (构有(向, 后置注释构::号, 0)) return 2;
+  原生匹配失败(向, 匹配失败文本("（注释方向）：前置注释 ⇒ …；后置注释 ⇒ …"));
+}
 
 }  // namespace
 
 // ---- piece trees ------------------------------------------------------------------------------
-void 片树::加(uint8_t 种, std::string_view t) {
-  片 p{种};
-  p.文始 = 文.size();
-  p.文长 = t.size();
-  文 += t;
+void 片树::加文(uint8_t 种, std::string_view t) {
+  auto 址 = [](const char* p) { return reinterpret_cast<uintptr_t>(p); };
+  片 p{0, (int64_t)t.size(), 种};
+  if (!源.empty() && 址(t.data()) >= 址(源.data()) && 址(t.data()) + t.size() <= 址(源.data()) + 源.size()) {
+    p.甲 = (int64_t)(址(t.data()) - 址(源.data()));
+    p.在源 = true;
+  } else {
+    p.甲 = (int64_t)文.size();
+    文 += t;
+  }
   片们.push_back(p);
 }
 
@@ -77,7 +89,7 @@ void 读片列(翊文值 l, 片树& 树, const char* 匹配) {
     if (!是缀(l)) {
       查列(l, 匹配);
       if (栈.empty()) return;
-      树.片们[栈.back().second].末 = 树.片们.size();
+      树.片们[栈.back().second].甲 = (int64_t)树.片们.size();
       l = 栈.back().first;
       栈.pop_back();
       continue;
@@ -86,39 +98,34 @@ void 读片列(翊文值 l, 片树& 树, const char* 匹配) {
     l = 尾(l);
     uint64_t k = 种类(p) == 种_构造器 ? 构造号(p) : 0;
     if (k == 文字片构::号 && 是<文字片构>(p)) {
-      树.加(k, 视(文字片构::取<0>(p), 串匹配));
+      树.加文(k, 视(文字片构::取<0>(p), 串匹配));
     } else if (k == 原子片构::号 && 是<原子片构>(p)) {
-      树.加(k, 视(原子片构::取<0>(p), 串匹配));
+      树.加文(k, 视(原子片构::取<0>(p), 串匹配));
     } else if (k == 括号片构::号 && 是<括号片构>(p)) {
       栈.push_back({l, 树.片们.size()});
       树.加(k);
       l = 括号片构::取<0>(p);
-    } else if ((k == 句号片构::号 || k == 分号片构::号 || k == 构造器缩进片构::号) && 种类(p) == 种_构造器) {
+    } else if (k == 句号片构::号 || k == 分号片构::号 || k == 构造器缩进片构::号) {
       树.加(k);
     } else if (k == 注释片构::号 && 是<注释片构>(p)) {
-      翊文值 向 = 注释片构::方向(p);
-      uint8_t d = 构有(向, 前置注释构::号, 0) ? 1 : 构有(向, 后置注释构::号, 0) ? 2 : 0;
-      if (d == 0) 原生匹配失败(向, 匹配失败文本("（注释方向）：前置注释 ⇒ …；后置注释 ⇒ …"));
-      树.加(k, 视(注释片构::文字(p), 串匹配));
-      树.片们.back().向 = d;
+      树.加文(k, 视(注释片构::文字(p), 串匹配));
+      树.片们.back().向 = 注释向(注释片构::方向(p));
     } else if (k == 原换行片构::号 && 是<原换行片构>(p)) {
-      树.加(k);
-      树.片们.back().甲 = 数(原换行片构::换行数(p), 匹配失败文本("（整数）"));
-      树.片们.back().乙 = 数(原换行片构::缩进(p), 匹配失败文本("（整数）"));
+      树.片们.push_back({数(原换行片构::换行数(p), 数匹配), 数(原换行片构::缩进(p), 数匹配), (uint8_t)k});
     } else {
       原生匹配失败(p, 片匹配("排版片"));
     }
   }
 }
 
-uint64_t 片树需槽(const 片树& 树) {
-  uint64_t n = 0;
+uint64_t 片树需槽(const 片树& 树, uint64_t 标数) {
+  uint64_t n = 2 * 标数;
   for (const 片& p : 树.片们) {
     n += 2;
     switch (p.种) {
       case 文字片构::号:
-      case 原子片构::号: n += 1 + 串槽数(p.文长); break;
-      case 注释片构::号: n += 2 + 串槽数(p.文长); break;
+      case 原子片构::号: n += 1 + 串槽数((uint64_t)p.乙); break;
+      case 注释片构::号: n += 2 + 串槽数((uint64_t)p.乙); break;
       case 括号片构::号: n += 1; break;
       case 原换行片构::号: n += 2; break;
       default: break;
@@ -127,18 +134,31 @@ uint64_t 片树需槽(const 片树& 树) {
   return n;
 }
 
-// Front to back with the cell each next one hangs on; nothing collects.
-翊文值 建片列(const 片树& 树) {
+// Front to back, each cell hung on the one before; nothing collects.
+翊文值 建片列(const 片树& 树, const std::vector<uint64_t>& 标们) {
   翊文值 根 = 罄();
   翊文值* 接 = &根;
   std::vector<std::pair<翊文值*, uint64_t>> 栈;  // where the outer list goes on, the bracket's end
+  auto 挂 = [&](翊文值 v) {
+    翊文值 c = 造缀(v, 罄());
+    *接 = c;
+    接 = &缀构::取<1>(c);
+  };
+  uint64_t k = 0;
   for (uint64_t i = 0; i < 树.片们.size(); ++i) {
     while (!栈.empty() && 栈.back().second == i) {
       接 = 栈.back().first;
       栈.pop_back();
     }
+    if (栈.empty() && k < 标们.size() && 标们[k] == i) {
+      挂(构造器缩进片构::造());
+      ++k;
+    }
     const 片& p = 树.片们[i];
-    auto 文 = [&] { return 造串(树.文.data() + p.文始, p.文长); };
+    auto 文 = [&] {
+      std::string_view t = 树.文字(p);
+      return 造串(t.data(), t.size());
+    };
     翊文值 v;
     switch (p.种) {
       case 文字片构::号: v = 文字片构::造(文()); break;
@@ -150,11 +170,9 @@ uint64_t 片树需槽(const 片树& 树) {
       case 原换行片构::号: v = 原换行片构::造(整数(p.甲), 整数(p.乙)); break;
       default: v = 构造器缩进片构::造(); break;
     }
-    翊文值 c = 造缀(v, 罄());
-    *接 = c;
-    接 = &缀构::取<1>(c);
+    挂(v);
     if (p.种 == 括号片构::号) {
-      栈.push_back({接, p.末});
+      栈.push_back({接, (uint64_t)p.甲});
       接 = &括号片构::取<0>(v);
     }
   }
@@ -163,55 +181,80 @@ uint64_t 片树需槽(const 片树& 树) {
 
 namespace {
 
-// Builds a tree piece by piece, keeping the brackets' ends.
+// Runs over a tree in order: 进(i) for each piece, 出(i) for each bracket
+// after its inner pieces.
+template <class 进法, class 出法>
+void 走片树(const 片树& 树, 进法 进, 出法 出) {
+  std::vector<uint64_t> 栈;
+  for (uint64_t i = 0; i < 树.片们.size(); ++i) {
+    while (!栈.empty() && 树.末(栈.back()) == i) {
+      出(栈.back());
+      栈.pop_back();
+    }
+    进(i);
+    if (树.片们[i].种 == 括号片构::号) 栈.push_back(i);
+  }
+  while (!栈.empty()) {
+    出(栈.back());
+    栈.pop_back();
+  }
+}
+
+// Builds the new pieces of a tree, keeping the brackets' ends.
 struct 树建 {
-  片树& 出;
-  std::vector<uint64_t> 开;  // open brackets in 出
+  std::vector<片>& 出;
+  std::vector<uint64_t> 开 = {};  // open brackets in 出
   void 加(const 片& p) {
-    出.片们.push_back(p);
-    if (p.种 == 括号片构::号) 开.push_back(出.片们.size() - 1);
+    出.push_back(p);
+    if (p.种 == 括号片构::号) 开.push_back(出.size() - 1);
   }
   void 闭() {
-    出.片们[开.back()].末 = 出.片们.size();
+    出[开.back()].甲 = (int64_t)出.size();
     开.pop_back();
   }
-  void 文字(uint64_t 始, uint64_t 长) {
-    片 p{文字片构::号};
-    p.文始 = 始;
-    p.文长 = 长;
-    出.片们.push_back(p);
+  void 文字(int64_t 始, int64_t 长, bool 在源) {
+    片 p{始, 长, 文字片构::号};
+    p.在源 = 在源;
+    出.push_back(p);
   }
 };
 
 }  // namespace
 
-void 合并文字(const 片树& 入, 片树& 出) {
-  出.文 = 入.文;
-  树建 建{出, {}};
-  uint64_t 始 = 0, 长 = 0;  // the pending run
+void 合并文字(片树& 树) {
+  std::vector<片> 新;
+  新.reserve(树.片们.size());
+  树建 建{新};
+  片 待{0, 0, 文字片构::号};  // the pending run
   auto 冲 = [&] {
-    if (长 > 0) 建.文字(始, 长);
-    长 = 0;
+    if (待.乙 > 0) 建.加(待);
+    待.乙 = 0;
   };
   走片树(
-      入,
+      树,
       [&](uint64_t i) {
-        const 片& p = 入.片们[i];
+        const 片& p = 树.片们[i];
         if (p.种 != 文字片构::号) {
           冲();
           建.加(p);
           return;
         }
-        if (长 == 0) {
-          始 = p.文始;
-          长 = p.文长;
-        } else if (始 + 长 == p.文始) {
-          长 += p.文长;
+        if (待.乙 == 0) {
+          待 = p;
+        } else if (p.乙 == 0) {
+        } else if (待.在源 == p.在源 && 待.甲 + 待.乙 == p.甲) {
+          待.乙 += p.乙;
         } else {
-          std::string 合 = 出.文.substr(始, 长) + 出.文.substr(p.文始, p.文长);
-          始 = 出.文.size();
-          长 = 合.size();
-          出.文 += 合;
+          // Joined in the tree's own buffer, at its end.
+          std::string 后(树.文字(p));
+          if (待.在源 || 待.甲 + 待.乙 != (int64_t)树.文.size()) {
+            std::string 前(树.文字(待));
+            待.甲 = (int64_t)树.文.size();
+            待.在源 = false;
+            树.文 += 前;
+          }
+          树.文 += 后;
+          待.乙 += (int64_t)后.size();
         }
       },
       [&](uint64_t) {
@@ -219,6 +262,7 @@ void 合并文字(const 片树& 入, 片树& 出) {
         建.闭();
       });
   冲();
+  树.片们 = std::move(新);
 }
 
 namespace {
@@ -226,12 +270,12 @@ bool 锚字(std::string_view c) {
   return c == "虑" || c == "会" || c == "化" || c == "承" || c == "受" || c == "而";
 }
 
-
 // Cuts the characters at 界[k] … 界[k + 1] of 文 (after a stretch already
 // open from 始 to 界[0]): each unit (递归虑, 或有, 而有, 鉴, an anchor
 // character) a text of its own, each stretch between them one text, no
-// empty text.
-void 切入(树建& 建, std::string_view 文, uint64_t 始, const std::vector<uint64_t>& 界) {
+// empty text. 出(始, 长) gets each text in order.
+template <class 出法>
+void 切入(std::string_view 文, uint64_t 始, const std::vector<uint64_t>& 界, 出法 出) {
   uint64_t n = 界.size() - 1, 段末 = 界[0];
   auto 字 = [&](uint64_t k) { return 文.substr(界[k], 界[k + 1] - 界[k]); };
   for (uint64_t i = 0; i < n;) {
@@ -248,39 +292,42 @@ void 切入(树建& 建, std::string_view 文, uint64_t 始, const std::vector<u
       段末 = 界[++i];
       continue;
     }
-    if (段末 > 始) 建.文字(始, 段末 - 始);
-    建.文字(界[i], 界[i + 步] - 界[i]);
+    if (段末 > 始) 出(始, 段末 - 始);
+    出(界[i], 界[i + 步] - 界[i]);
     始 = 段末 = 界[i + 步];
     i += 步;
   }
-  if (段末 > 始) 建.文字(始, 段末 - 始);
+  if (段末 > 始) 出(始, 段末 - 始);
 }
 }  // namespace
 
-void 拆模式(const 片树& 入, 片树& 出) {
-  出.文 = 入.文;
-  树建 建{出, {}};
+void 拆模式(片树& 树) {
+  std::vector<片> 新;
+  新.reserve(树.片们.size() + 树.片们.size() / 4);
+  树建 建{新};
   std::vector<uint64_t> 界;
   走片树(
-      入,
+      树,
       [&](uint64_t i) {
-        const 片& p = 入.片们[i];
+        const 片& p = 树.片们[i];
         if (p.种 != 文字片构::号) {
           建.加(p);
           return;
         }
         // The piece starts of the text, and its end.
-        const unsigned char* b = reinterpret_cast<const unsigned char*>(出.文.data());
+        std::string_view t = 树.文字(p);
+        const unsigned char* b = reinterpret_cast<const unsigned char*>(t.data());
         界.clear();
-        for (uint64_t j = p.文始, e = p.文始 + p.文长; j < e;) {
+        for (uint64_t j = 0; j < t.size();) {
           界.push_back(j);
           ++j;
-          while (j < e && 是续字节(b[j])) ++j;
+          while (j < t.size() && 是续字节(b[j])) ++j;
         }
-        界.push_back(p.文始 + p.文长);
-        切入(建, 出.文, p.文始, 界);
+        界.push_back(t.size());
+        切入(t, 0, 界, [&](uint64_t 始, uint64_t 长) { 建.文字(p.甲 + (int64_t)始, (int64_t)长, p.在源); });
       },
       [&](uint64_t) { 建.闭(); });
+  树.片们 = std::move(新);
 }
 
 namespace {
@@ -313,25 +360,13 @@ void 标注位(uint64_t n, bool 前含立, 种法 种, 文法 文, 跳法 跳, �
 }
 }  // namespace
 
-void 标注(const 片树& 入, bool 前含立, 片树& 出) {
-  出.文 = 入.文;
-  const auto& 们 = 入.片们;
-  auto 跳 = [&](uint64_t i) { return 们[i].种 == 括号片构::号 ? 们[i].末 : i + 1; };
+std::vector<uint64_t> 标注位置(const 片树& 树, bool 前含立) {
   std::vector<uint64_t> 标们;
   标注位(
-      们.size(), 前含立, [&](uint64_t i) { return (uint64_t)们[i].种; },
-      [&](uint64_t i) { return 入.文字(们[i]); }, 跳, [&](uint64_t i) { 标们.push_back(i); });
-  uint64_t 移 = 0, k = 0;
-  for (uint64_t i = 0; i < 们.size(); ++i) {
-    if (k < 标们.size() && 标们[k] == i) {
-      出.片们.push_back({构造器缩进片构::号});
-      ++移;
-      ++k;
-    }
-    片 p = 们[i];
-    if (p.种 == 括号片构::号) p.末 += 移;
-    出.片们.push_back(p);
-  }
+      树.片们.size(), 前含立, [&](uint64_t i) { return (uint64_t)树.片们[i].种; },
+      [&](uint64_t i) { return 树.文字(树.片们[i]); }, [&](uint64_t i) { return 树.末(i); },
+      [&](uint64_t i) { 标们.push_back(i); });
+  return 标们;
 }
 
 namespace {
@@ -367,92 +402,52 @@ struct 词析 {
   } else if (是<词法注释节点构>(名)) {
     r.类 = 词类::注;
     r.文 = 视(词法注释节点构::取<0>(名), 串匹配);
-    翊文值 向 = 词法注释节点构::取<1>(名);
-    r.向 = 构有(向, 前置注释构::号, 0) ? 1 : 构有(向, 后置注释构::号, 0) ? 2 : 0;
-    if (r.向 == 0) 原生匹配失败(向, 匹配失败文本("（注释方向）：前置注释 ⇒ …；后置注释 ⇒ …"));
+    r.向 = 注释向(词法注释节点构::取<1>(名));
   }
   return r;
 }
 
-// One layout lexeme: a token at a token's place, a token with the source
-// text of its name or string, or a line break.
-struct 词件 {
-  uint8_t 种;  // as 布局词法's constructors
-  翊文值 词 = 空值;
-  std::string_view 原文;
-  int64_t 甲 = 0, 乙 = 0;
-};
-
-// The lexemes of a 布局词法 list.
-struct 词列源 {
-  翊文值 l;
-  uint64_t 序 = 0;
-  bool 完() const {
-    查列(l, 词法列匹配);
-    return 是罄(l);
-  }
-  词件 取() {
-    翊文值 x = 头(l);
-    l = 尾(l);
-    ++序;
-    if (是<布局普通词法构>(x)) return {1, 布局普通词法构::取<0>(x), {}};
-    if (是<布局原子词法构>(x)) return {2, 布局原子词法构::词法(x), 视(布局原子词法构::原文(x), 串匹配)};
-    if (是<布局换行词法构>(x)) {
-      return {3, 空值, {}, 数(布局换行词法构::换行数(x), 匹配失败文本("（整数）")),
-              数(布局换行词法构::缩进(x), 匹配失败文本("（整数）"))};
-    }
-    原生匹配失败(x, 匹配失败文本("（词法转单片 词法）：布局普通词法 ⇒ …；布局原子词法 ⇒ …；布局换行词法 ⇒ …"));
-  }
-};
-
-// The lexemes of scanned items paired with their tokens (the pairing known
-// to fit).
-struct 项词源 {
-  std::string_view 源;
-  const std::vector<源项>& 项们;
-  翊文值 词们;
-  uint64_t 序 = 0;
-  bool 完() const { return 序 >= 项们.size(); }
-  词件 取() {
-    const 源项& x = 项们[序++];
-    if (x.种 == 源码换行位构::号) return {3, 空值, {}, x.甲, x.乙};
-    翊文值 t = 头(词们);
-    词们 = 尾(词们);
-    if (x.种 == 源码原子位构::号) return {2, t, 源.substr(x.始, x.长)};
-    return {1, t, {}};
-  }
-};
-
 // How a conversion ended.
 struct 转果 {
-  const char* 错 = nullptr;  // the message of the first failure
-  uint64_t 止 = 0;           // lexemes taken, the closing bracket included
-  std::vector<uint64_t> 待渲;  // lexemes (by 序) whose string token wants 表示串
+  const char* 错 = nullptr;    // the message of the first failure
+  uint64_t 止 = 0;             // lexemes taken, a closing bracket at the end included
+  std::vector<uint64_t> 待渲;  // tokens (counted from 1) at a token's place that want 表示串
 };
 
-// 词法转排版片列内部 over the lexemes of s into 树. String tokens at a token's
-// place take their texts from 渲 in order; when 渲 runs out they are noted
-// in 果.待渲 instead. Stops at the first failure (noted in 果.错).
-template <class 源>
-void 转换(源& s, bool 等待, 翊文值 渲, 片树& 树, 转果& 果) {
-  std::vector<uint64_t> 开;
-  for (;;) {
-    if (s.完()) {
-      if (!开.empty() || 等待) 果.错 = "排版时遇到未关闭的左括号";
-      break;
-    }
-    词件 w = s.取();
-    if (w.种 == 3) {
-      树.加(原换行片构::号);
-      树.片们.back().甲 = w.甲;
-      树.片们.back().乙 = w.乙;
-      continue;
-    }
-    if (w.种 == 2) {
-      树.加(原子片构::号, w.原文);
-      continue;
-    }
-    词析 r = 析词(w.词);
+// 词法转排版片列内部, one lexeme at a time, into 树. String tokens at a
+// token's place take their texts from 渲 in order; when 渲 runs out they
+// are noted in 果.待渲 instead. The first failure (in 果.错), or the closing
+// bracket that ends a wait, stops it.
+struct 转换器 {
+  片树& 树;
+  转果& 果;
+  bool 等待;
+  翊文值 渲;
+  uint64_t 序 = 0;    // lexemes taken
+  uint64_t 词序 = 0;  // tokens taken
+  bool 停 = false;
+  std::vector<uint64_t> 开 = {};
+
+  void 失(const char* 消息) {
+    果.错 = 消息;
+    停 = true;
+  }
+  void 换(int64_t n, int64_t 缩进) {
+    ++序;
+    树.片们.push_back({n, 缩进, 原换行片构::号});
+  }
+  void 原(std::string_view 原文) {
+    ++序;
+    ++词序;
+    树.加文(原子片构::号, 原文);
+  }
+  // A token at a token's place; 源文: the source text of that place, taken
+  // for the piece's text when it is the same.
+  void 普(翊文值 词, std::string_view 源文 = {}) {
+    ++序;
+    ++词序;
+    词析 r = 析词(词);
+    auto 文 = [&](std::string_view t, std::string_view 源中) { return t == 源中 ? 源中 : t; };
     switch (r.类) {
       case 词类::左:
         开.push_back(树.片们.size());
@@ -460,61 +455,102 @@ void 转换(源& s, bool 等待, 翊文值 渲, 片树& 树, 转果& 果) {
         break;
       case 词类::右:
         if (开.empty()) {
-          if (!等待) 果.错 = "排版时遇到多余的右括号";
-          果.止 = s.序;
+          if (等待) {
+            果.止 = 序;
+            停 = true;
+          } else {
+            失("排版时遇到多余的右括号");
+          }
           return;
         }
         if (树.片们.back().种 == 原换行片构::号 && 树.片们.size() - 1 > 开.back()) 树.片们.pop_back();
-        树.片们[开.back()].末 = 树.片们.size();
+        树.片们[开.back()].甲 = (int64_t)树.片们.size();
         开.pop_back();
         break;
       case 词类::句: 树.加(句号片构::号); break;
       case 词类::分: 树.加(分号片构::号); break;
-      case 词类::字: 树.加(文字片构::号, r.文); break;
+      case 词类::字: 树.加文(文字片构::号, 文(r.文, 源文)); break;
       case 词类::注:
-        树.加(注释片构::号, r.文);
+        树.加文(注释片构::号, 文(r.文, 源文.size() >= 6 ? 源文.substr(3, 源文.size() - 6) : std::string_view()));
         树.片们.back().向 = r.向;
         break;
       case 词类::名: {
         std::string 名 = "「";
         名 += r.文;
         名 += "」";
-        树.加(原子片构::号, 名);
+        树.加文(原子片构::号, 文(名, 源文));
         break;
       }
       case 词类::串:
         if (是缀(渲)) {
-          树.加(原子片构::号, 视(头(渲), 串匹配));
+          树.加文(原子片构::号, 视(头(渲), 串匹配));
           渲 = 尾(渲);
         } else {
-          果.待渲.push_back(s.序);
+          果.待渲.push_back(词序);
           树.加(原子片构::号);
         }
         break;
-      case 词类::未知: 果.错 = "排版时遇到未知词法节点"; return;
+      case 词类::未知: 失("排版时遇到未知词法节点"); return;
     }
   }
-  果.止 = s.序;
+  void 完() {
+    if (停) return;
+    if (!开.empty() || 等待) 失("排版时遇到未关闭的左括号");
+    果.止 = 序;
+  }
+};
+
+// The lexemes of a 布局词法 list through the converter.
+void 转词列(翊文值 l, 转换器& 转) {
+  for (; 是缀(l) && !转.停; l = 尾(l)) {
+    翊文值 x = 头(l);
+    if (是<布局普通词法构>(x)) {
+      转.普(布局普通词法构::取<0>(x));
+    } else if (是<布局原子词法构>(x)) {
+      转.原(视(布局原子词法构::原文(x), 串匹配));
+    } else if (是<布局换行词法构>(x)) {
+      转.换(数(布局换行词法构::换行数(x), 数匹配), 数(布局换行词法构::缩进(x), 数匹配));
+    } else {
+      原生匹配失败(x, 匹配失败文本("（词法转单片 词法）：布局普通词法 ⇒ …；布局原子词法 ⇒ …；布局换行词法 ⇒ …"));
+    }
+  }
+  if (!转.停) {
+    查列(l, 词法列匹配);
+    转.完();
+  }
 }
 
-// The string tokens of the lexemes with the given 序 (ascending), as a list
-// of their texts: made after room for it, by walking the lexemes again.
-template <class 取源>
-翊文值 待渲列(const 帧基& 上, const std::vector<uint64_t>& 序们, 取源 源) {
+// The texts of the string tokens with the given ordinals (counted from 1,
+// ascending) as a list, made after room for it: the list 列() walked again,
+// 词(element, 序) giving an element's token and counting the tokens in 序.
+template <class 列法, class 词法>
+翊文值 待渲列(const 帧基& 上, const std::vector<uint64_t>& 序们, 列法 列, 词法 词) {
   上.留出(2 * 序们.size());
-  auto s = 源();
   翊文值 根 = 罄();
   翊文值* 接 = &根;
-  uint64_t k = 0;
-  while (k < 序们.size() && !s.完()) {
-    词件 w = s.取();
-    if (s.序 != 序们[k]) continue;
+  uint64_t k = 0, 序 = 0;
+  for (翊文值 l = 列(); k < 序们.size() && 是缀(l); l = 尾(l)) {
+    翊文值 t = 词(头(l), 序);
+    if (序 != 序们[k]) continue;
     ++k;
-    翊文值 c = 造缀(析词(w.词).串, 罄());
+    翊文值 c = 造缀(析词(t).串, 罄());
     *接 = c;
     接 = &缀构::取<1>(c);
   }
   return 根;
+}
+// The token of a lexeme (counted), or null.
+翊文值 词法之词(翊文值 x, uint64_t& 序) {
+  if (是<布局普通词法构>(x)) {
+    ++序;
+    return 布局普通词法构::取<0>(x);
+  }
+  if (是<布局原子词法构>(x)) ++序;
+  return 空值;
+}
+翊文值 词之词(翊文值 t, uint64_t& 序) {
+  ++序;
+  return t;
 }
 
 }  // namespace
@@ -522,21 +558,50 @@ template <class 取源>
 // ---- the input side in one pass ----------------------------------------------------------------
 namespace {
 
-// Scan, pairing, conversion: the pieces of 源码 with 词法列 in 树, or a
-// raise. With 渲 short of texts, the string tokens that want one are noted.
-void 输入侧(翊文值 源码, 翊文值 词法列, 翊文值 渲, 片树& 树, 转果& 果, std::vector<源项>& 项们) {
+// The scan, the pairing and the conversion of 源码 with 词法列 into 树, in
+// the chain's order: the scan's failures first (a first scan that only
+// counts), then the pairing's, then the conversion's.
+void 输入侧(翊文值 源码, 翊文值 词法列, 翊文值 渲, 片树& 树, 转果& 果) {
   std::string_view 源 = 视(源码, 匹配失败文本("（源码）：字符串"));
-  项们.clear();
-  扫描文本(源, 项们);
-  uint64_t 要 = 0;
-  for (const 源项& x : 项们) 要 += x.种 != 源码换行位构::号;
+  struct 数收 : 项收 {
+    uint64_t 要 = 0;
+    void 词(uint64_t, uint64_t) override { ++要; }
+    void 原(uint64_t, uint64_t) override { ++要; }
+    void 换(int64_t, int64_t) override {}
+  } 数;
+  扫描文本(源, 数);
   翊文值 坏;
   int64_t 有 = 列长(词法列, &坏);
   if (有 < 0) 原生匹配失败(坏, 词法们匹配);
-  if (要 > (uint64_t)有) throw 翊文事故{"布局扫描产生了多余的词法位置"};
-  if (要 < (uint64_t)有) throw 翊文事故{"布局扫描遗漏了词法单元"};
-  项词源 s{源, 项们, 词法列};
-  转换(s, false, 渲, 树, 果);
+  if (数.要 > (uint64_t)有) throw 翊文事故{"布局扫描产生了多余的词法位置"};
+  if (数.要 < (uint64_t)有) throw 翊文事故{"布局扫描遗漏了词法单元"};
+  树.源 = 源;
+  树.片们.reserve(数.要);
+  转换器 转{树, 果, false, 渲};
+  struct 转收 : 项收 {
+    转换器& 转;
+    std::string_view 源;
+    翊文值 余词;
+    转收(转换器& t, std::string_view s, 翊文值 w) : 转(t), 源(s), 余词(w) {}
+    翊文值 取() {
+      翊文值 t = 头(余词);
+      余词 = 尾(余词);
+      return t;
+    }
+    void 词(uint64_t 始, uint64_t 止) override {
+      翊文值 t = 取();
+      if (!转.停) 转.普(t, 源.substr(始, 止 - 始));
+    }
+    void 原(uint64_t 始, uint64_t 止) override {
+      取();
+      if (!转.停) 转.原(源.substr(始, 止 - 始));
+    }
+    void 换(int64_t n, int64_t 缩进) override {
+      if (!转.停) 转.换(n, 缩进);
+    }
+  } 收{转, 源, 词法列};
+  扫描文本(源, 收);
+  转.完();
 }
 
 }  // namespace
@@ -561,9 +626,6 @@ using 渲帧 = 原生帧<N, 渲局>;
 // 做(上, 有渲, 完): the result with 完 set, or the texts to render.
 template <unsigned N>
 using 做法 = 翊文值 (*)(渲帧<N>& 上, bool 有渲, bool& 完);
-
-template <unsigned N, 做法<N> 做>
-跳转 渲后末(翊文值* 帧);
 
 template <unsigned N, 做法<N> 做>
 跳转 渲步(渲帧<N>& 上) {
@@ -613,15 +675,15 @@ template <unsigned N>
   return 有渲 ? 上[渲局::果] : 罄();
 }
 
-// The tree of a conversion, or the texts it wants rendered. 源法 gives the
-// lexemes afresh (after making room).
-template <unsigned N, class 源法, class 成法>
-翊文值 转后(渲帧<N>& 上, bool 有渲, bool& 完, bool 等待, 源法 源, 成法 成) {
+// A conversion of the lexeme list in argument 0: the result of 成 on the
+// tree, or the texts it wants rendered.
+template <unsigned N, class 成法>
+翊文值 转后(渲帧<N>& 上, bool 有渲, bool& 完, bool 等待, 成法 成) {
   片树 树;
   转果 果;
-  auto s = 源();
-  转换(s, 等待, 渲们(上, 有渲), 树, 果);
-  if (!果.待渲.empty()) return 待渲列(上, 果.待渲, 源);
+  转换器 转{树, 果, 等待, 渲们(上, 有渲)};
+  转词列(上.参(0), 转);
+  if (!果.待渲.empty()) return 待渲列(上, 果.待渲, [&] { return 上.参(0); }, 词法之词);
   if (果.错) throw 翊文事故{果.错};
   完 = true;
   return 成(树, 果);
@@ -629,7 +691,7 @@ template <unsigned N, class 源法, class 成法>
 
 // 词法转排版片列 词法列.
 翊文值 转片列做(渲帧<1>& 上, bool 有渲, bool& 完) {
-  return 转后(上, 有渲, 完, false, [&] { return 词列源{上.参(0)}; }, [&](const 片树& 树, const 转果&) {
+  return 转后(上, 有渲, 完, false, [&](const 片树& 树, const 转果&) {
     上.留出(片树需槽(树));
     return 建片列(树);
   });
@@ -638,8 +700,7 @@ template <unsigned N, class 源法, class 成法>
 // 词法转排版片列内部 词法列 等待右括号: (the pieces, the lexemes after the
 // closing bracket).
 翊文值 转片列内部做(渲帧<2>& 上, bool 有渲, bool& 完) {
-  bool 等待 = 爻真(上.参(1));
-  return 转后(上, 有渲, 完, 等待, [&] { return 词列源{上.参(0)}; }, [&](const 片树& 树, const 转果& 果) {
+  return 转后(上, 有渲, 完, 爻真(上.参(1)), [&](const 片树& 树, const 转果& 果) {
     上.留出(片树需槽(树) + 2);
     翊文值 余 = 上.参(0);
     for (uint64_t i = 0; i < 果.止; ++i) 余 = 尾(余);
@@ -648,8 +709,9 @@ template <unsigned N, class 源法, class 成法>
   });
 }
 
-// One token at a token's place (普通词法转单片), or one lexeme (词法转单片).
-翊文值 单片果(const 帧基& 上, 翊文值 词, 翊文值 渲) {
+// One token at a token's place (普通词法转单片), or one lexeme (词法转单片);
+// its fields shared.
+翊文值 单片果(翊文值 词, 翊文值 渲) {
   词析 r = 析词(词);
   switch (r.类) {
     case 词类::左: return 左括号结果构::造();
@@ -663,8 +725,6 @@ template <unsigned N, class 源法, class 成法>
     }
     case 词类::串: return 普通排版结果构::造(原子片构::造(头(渲)));
     case 词类::名: {
-      // The only allocation that grows: room is made before r.文 is read.
-      (void)上;
       std::string 名 = "「";
       名 += r.文;
       名 += "」";
@@ -675,18 +735,24 @@ template <unsigned N, class 源法, class 成法>
   throw 翊文事故{"排版时遇到未知词法节点"};
 }
 
-// The token's room: a name's text, and three pieces.
+// A token's room: a name's text and three values.
 uint64_t 单片槽(翊文值 词) {
   词析 r = 析词(词);
   return 8 + (r.类 == 词类::名 ? 串槽数(r.文.size() + 6) : 0);
 }
 
-翊文值 普通单片做(渲帧<1>& 上, bool 有渲, bool& 完) {
-  词析 r = 析词(上.参(0));
+// The token that 取 takes from argument 0, converted.
+template <class 取法>
+翊文值 单片做(渲帧<1>& 上, bool 有渲, bool& 完, 取法 取) {
+  词析 r = 析词(取(上.参(0)));
   if (r.类 == 词类::串 && !有渲) return 造缀(r.串, 罄());
-  上.留出(单片槽(上.参(0)));
+  上.留出(单片槽(取(上.参(0))));
   完 = true;
-  return 单片果(上, 上.参(0), 渲们(上, 有渲));
+  return 单片果(取(上.参(0)), 渲们(上, 有渲));
+}
+
+翊文值 普通单片做(渲帧<1>& 上, bool 有渲, bool& 完) {
+  return 单片做(上, 有渲, 完, [](翊文值 x) { return x; });
 }
 
 翊文值 词法单片做(渲帧<1>& 上, bool 有渲, bool& 完) {
@@ -701,30 +767,23 @@ uint64_t 单片槽(翊文值 词) {
   }
   if (!是<布局普通词法构>(x))
     原生匹配失败(x, 匹配失败文本("（词法转单片 词法）：布局普通词法 ⇒ …；布局原子词法 ⇒ …；布局换行词法 ⇒ …"));
-  词析 r = 析词(布局普通词法构::取<0>(x));
-  if (r.类 == 词类::串 && !有渲) return 造缀(r.串, 罄());
-  上.留出(单片槽(布局普通词法构::取<0>(上.参(0))));
-  完 = true;
-  return 单片果(上, 布局普通词法构::取<0>(上.参(0)), 渲们(上, 有渲));
+  return 单片做(上, 有渲, 完, [](翊文值 x) { return 布局普通词法构::取<0>(x); });
 }
 
 // 输入侧末 源码 词法列.
 翊文值 输入侧做(渲帧<2>& 上, bool 有渲, bool& 完) {
-  std::vector<源项> 项们;
   片树 树;
   转果 果;
-  输入侧(上.参(0), 上.参(1), 渲们(上, 有渲), 树, 果, 项们);
-  if (!果.待渲.empty()) {
-    return 待渲列(上, 果.待渲, [&] { return 项词源{视(上.参(0), 串匹配), 项们, 上.参(1)}; });
-  }
+  输入侧(上.参(0), 上.参(1), 渲们(上, 有渲), 树, 果);
+  if (!果.待渲.empty()) return 待渲列(上, 果.待渲, [&] { return 上.参(1); }, 词之词);
   if (果.错) throw 翊文事故{果.错};
-  片树 合, 拆, 标;
-  合并文字(树, 合);
-  拆模式(合, 拆);
-  标注(拆, false, 标);
-  上.留出(片树需槽(标));
+  合并文字(树);
+  拆模式(树);
+  std::vector<uint64_t> 标们 = 标注位置(树, false);
+  上.留出(片树需槽(树, 标们.size()));
+  树.源 = 视(上.参(0), 串匹配);
   完 = true;
-  return 建片列(标);
+  return 建片列(树, 标们);
 }
 
 // ---- joining ---------------------------------------------------------------------------------------------
@@ -812,49 +871,43 @@ uint64_t 单片槽(翊文值 词) {
 }
 
 // ---- list to list through a tree ------------------------------------------------------------------------------
-template <class 变法>
-翊文值 经树(const 帧基& 上, 翊文值 片们, 变法 变) {
-  片树 入, 出;
-  读片列(片们, 入, 片们匹配);
-  变(入, 出);
-  上.留出(片树需槽(出));
-  return 建片列(出);
-}
-
-翊文值 合并体(帧<1>& 上) { return 经树(上, 上.参(0), 合并文字); }
-
-// Appends the tree b to a.
-void 接树(片树& a, const 片树& b) {
-  uint64_t 移 = a.片们.size(), 文移 = a.文.size();
-  a.文 += b.文;
-  for (片 p : b.片们) {
-    p.文始 += 文移;
-    if (p.种 == 括号片构::号) p.末 += 移;
-    a.片们.push_back(p);
-  }
+template <void (*变)(片树&)>
+翊文值 经树体(帧<1>& 上) {
+  片树 树;
+  读片列(上.参(0), 树, 片们匹配);
+  变(树);
+  上.留出(片树需槽(树));
+  return 建片列(树);
 }
 
 // 合并相邻文字片内部 待合并文字 反结果 剩余片: the finished pieces turned round
 // as they are, then the pending text merged on with the rest.
 翊文值 合并内部体(帧<3>& 上) {
-  片树 反, 出, 余, 余合;
+  片树 反, 余;
   读片列(上.参(1), 反, 列匹配("反结果"));
+  余.加文(文字片构::号, 视(上.参(0), 串匹配));
+  读片列(上.参(2), 余, 列匹配("剩余片"));
+  合并文字(余);
+  // 出: the top-level pieces of 反 from the last, then 余.
+  片树 出;
   出.文 = 反.文;
   std::vector<uint64_t> 顶;
-  for (uint64_t i = 0; i < 反.片们.size(); i = 反.片们[i].种 == 括号片构::号 ? 反.片们[i].末 : i + 1) 顶.push_back(i);
+  for (uint64_t i = 0; i < 反.片们.size(); i = 反.末(i)) 顶.push_back(i);
   for (auto it = 顶.rbegin(); it != 顶.rend(); ++it) {
-    uint64_t i = *it, e = 反.片们[i].种 == 括号片构::号 ? 反.片们[i].末 : i + 1;
-    int64_t 移 = (int64_t)出.片们.size() - (int64_t)i;
-    for (uint64_t j = i; j < e; ++j) {
+    int64_t 移 = (int64_t)出.片们.size() - (int64_t)*it;
+    for (uint64_t j = *it; j < 反.末(*it); ++j) {
       片 p = 反.片们[j];
-      if (p.种 == 括号片构::号) p.末 = (uint64_t)((int64_t)p.末 + 移);
+      if (p.种 == 括号片构::号) p.甲 += 移;
       出.片们.push_back(p);
     }
   }
-  余.加(文字片构::号, 视(上.参(0), 串匹配));
-  读片列(上.参(2), 余, 列匹配("剩余片"));
-  合并文字(余, 余合);
-  接树(出, 余合);
+  int64_t 移 = (int64_t)出.片们.size(), 文移 = (int64_t)出.文.size();
+  出.文 += 余.文;
+  for (片 p : 余.片们) {
+    if (p.种 == 括号片构::号) p.甲 += 移;
+    if (p.种 == 文字片构::号 || p.种 == 原子片构::号 || p.种 == 注释片构::号) p.甲 += 文移;
+    出.片们.push_back(p);
+  }
   上.留出(片树需槽(出));
   return 建片列(出);
 }
@@ -879,15 +932,10 @@ void 接树(片树& a, const 片树& b) {
   }
   查列(l, 列匹配("字符们"));
   界.push_back(树.文.size());
-  片树 果;
-  果.文 = 树.文;
-  树建 建{果, {}};
-  切入(建, 果.文, 0, 界);
-  上.留出(片树需槽(果));
-  return 建片列(果);
+  切入(树.文, 0, 界, [&](uint64_t 始, uint64_t 长) { 树.片们.push_back({(int64_t)始, (int64_t)长, 文字片构::号}); });
+  上.留出(片树需槽(树));
+  return 建片列(树);
 }
-
-翊文值 拆模式体(帧<1>& 上) { return 经树(上, 上.参(0), 拆模式); }
 
 // ---- declaration markers --------------------------------------------------------------------------------------------
 std::string_view 片文(翊文值 p, uint64_t 号) {
@@ -979,7 +1027,7 @@ void 填结合() {
 }
 
 void 填合并() {
-  登记并填(合并相邻文字片, 原生帧定义<1, 无局, 合并体>());
+  登记并填(合并相邻文字片, 原生帧定义<1, 无局, 经树体<合并文字>>());
   登记并填(合并相邻文字片内部, 原生帧定义<3, 无局, 合并内部体>());
 }
 
@@ -988,7 +1036,7 @@ void 填拆分() {
   登记并填(文字片接若有, 原生定义<2, 文字片接若有体>());
   登记并填(乃而锚开闭字符, 原生定义<1, 乃而锚开闭字符体>());
   登记并填(拆模式文字字符, 原生帧定义<2, 无局, 拆字符体>());
-  登记并填(拆模式文字片列, 原生帧定义<1, 无局, 拆模式体>());
+  登记并填(拆模式文字片列, 原生帧定义<1, 无局, 经树体<拆模式>>());
 }
 
 void 填声明标注() {

@@ -9,13 +9,23 @@
 
 namespace 排测 {
 namespace {
-std::string 还原(std::string t) {
-  for (size_t p; (p = t.find("␠")) != std::string::npos;) t.replace(p, std::string("␠").size(), " ");
-  return t;
+const std::string 空记 = "␠";
+std::string 还原(const std::string& t) {
+  std::string r;
+  for (size_t i = 0; i < t.size();) {
+    if (t.compare(i, 空记.size(), 空记) == 0) {
+      r += ' ';
+      i += 空记.size();
+    } else {
+      r += t[i++];
+    }
+  }
+  return r;
 }
-std::string 替空(std::string t) {
-  for (size_t p; (p = t.find(' ')) != std::string::npos;) t.replace(p, 1, "␠");
-  return t;
+std::string 替空(const std::string& t) {
+  std::string r;
+  for (char c : t) r += c == ' ' ? 空记 : std::string(1, c);
+  return r;
 }
 std::vector<std::string> 分词(const std::string& s) {
   std::vector<std::string> r;

@@ -84,7 +84,8 @@ std::string 果描述(翊文值 r) {
 }
 
 TEST_F(排版片变换测试, 单片) {
-  // Each token is made right before its call: a call may collect.
+  // Each token is made just before its call: a call may move what was made
+  // before it.
   struct 例 {
     std::function<翊文值()> 词;
     std::string 果;
@@ -102,7 +103,7 @@ TEST_F(排版片变换测试, 单片) {
   };
   for (const 例& e : 表) EXPECT_EQ(果描述(测试::求值(排::普通词法转单片, {e.词()})), e.果) << e.果;
   // Anything else is no token of the layout.
-  std::vector<std::function<翊文值()>> 非词 = {
+  std::function<翊文值()> 非词[] = {
       [] { return 式节点构::造(具体字符节点构::造(测试::串("甲")), 造缀(树字("乙"), 罄())); },
       [] { return 式节点构::造(整数节点构::造(整数(3)), 罄()); }, [] { return 绑定变量构::造(整数(1)); },
       [] { return 整数(5); }};
@@ -191,7 +192,8 @@ TEST_F(排版片变换测试, 拆模式) {
     EXPECT_EQ(爻真(测试::求值(排::乃而锚开闭字符, {测试::串(c)})), 是) << c;
   翊文值& l = 根();
   l = 片列("原:a");
-  EXPECT_EQ(测试::求值(排::文字片接若有, {测试::串(""), l}).载荷, l.载荷);
+  翊文值 同 = 测试::求值(排::文字片接若有, {测试::串(""), l});
+  EXPECT_EQ(同.载荷, l.载荷);
   EXPECT_EQ(描述(测试::求值(排::文字片接若有, {测试::串("x"), l})), "文:x 原:a");
   EXPECT_EQ(描述(测试::求值(排::排版片列相接, {片列("文:a ( 文:b )"), 片列("。")})), "文:a ( 文:b ) 。");
   EXPECT_EQ(描述(测试::求值(排::排版片列相接, {罄(), 片列("。")})), "。");
