@@ -9,6 +9,7 @@
 #include "标准库/操作系统/文件系统.h"
 #include "标准库/操作系统/进程.h"
 #include "标准库/输入输出/笔.h"
+#include "文件.h"
 #include "编译码工具.h"
 
 namespace 源码格式化::入口 {
@@ -78,6 +79,9 @@ enum class 生成局 { 宽, 余, 路, 果, 局数 };
   if (是缀(l)) {
     上[路] = 头(l);
     上[余] = 尾(l);
+    // A FIFO would hold the command at the read; it is refused like a file
+    // that cannot be opened, before anything is written.
+    if (是串(上[路])) 翊文_拒绝管道文件(上[路]);
     return 上.调用(文件::读文件, 上[路], 3);
   }
   if (!是罄(l)) return 上.匹配失败(l, 匹配失败文本("（生成待写文件 最大行宽 路径们）"));

@@ -107,9 +107,10 @@ TEST(格式化命令, 读不了的文件在写之前失败) {
   临时夹 夹;
   std::string 甲 = 夹.写("甲.翊", "「甲」 。");
   fs::create_directory(夹.路 / "夹");
+  ASSERT_EQ(mkfifo((夹.路 / "管").c_str(), 0600), 0);
   struct stat 前;
   ASSERT_EQ(stat(甲.c_str(), &前), 0);
-  for (const char* 坏 : {"无此文件", "夹"}) {
+  for (const char* 坏 : {"无此文件", "夹", "管"}) {
     // The good file is formatted before the bad one is read.
     std::vector<std::string> 参{"80", "甲.翊", 坏};
     测试::程序结果 r = 跑(夹, 参);

@@ -217,6 +217,12 @@ int 递归创建文件夹(const char* 路径) {
   return 果;
 }
 
+void 翊文_拒绝管道文件(翊文值 路径) {
+  struct stat st;
+  if (::stat(串址(路径), &st) == 0 && (S_ISFIFO(st.st_mode) || S_ISSOCK(st.st_mode)))
+    路径失败("无法打开文件：", 路径, "读取文件失败");
+}
+
 翊文值 翊文_同步读取文件字节串(翊文值 路径) {
   int fd = 打开读(路径);
   if (fd < 0) 路径失败("无法打开文件：", 路径, "读取文件字节串失败");

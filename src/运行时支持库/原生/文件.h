@@ -9,6 +9,10 @@
 
 翊文值 翊文_同步读取文件(翊文值 路径);
 翊文值 翊文_同步读取文件字节串(翊文值 路径);
+// Ends the process as 翊文_同步读取文件 does when the path names a FIFO or a
+// socket, which a read would wait on (a FIFO without a writer blocks at
+// opening); any other path is left to the read.
+void 翊文_拒绝管道文件(翊文值 路径);
 翊文值 翊文_同步写入文件(翊文值 路径, 翊文值 内容);
 翊文值 翊文_同步写入文件字节串(翊文值 路径, 翊文值 内容);
 翊文值 翊文_同步删除文件(翊文值 路径);
