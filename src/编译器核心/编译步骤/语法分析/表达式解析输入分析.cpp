@@ -2,6 +2,8 @@
 
 #include <cstring>
 #include <string>
+#include <unordered_map>
+#include <vector>
 
 #include "字符串.h"
 #include "标准库/数据结构/字符串术.h"
@@ -258,56 +260,153 @@ void 倒接(const 帧基& 上, 翊文值& 累, uint64_t 新槽) {
 // The keyword readings that continue the operator whose keyword lies at
 // stack position 位置, once the operand above it is complete: the keyword
 // after the slot, or, when the operand completes the operator, those of the
-// operator enclosing it.
-enum class 续读局 { 余, 果, 新, 局数 };
-跳转 续读末(翊文值* 帧) {
-  using enum 续读局;
-  编译帧<续读局> 上{帧, 续读末};
-  int64_t 位置 = 整数值(上.参数());
-  switch (上.序数()) {
-    case 1: {
-      翊文值 l = 上.捕获(0);
-      for (int64_t i = 0; i < 位置 && 是缀(l); ++i) l = 尾(l);
-      if (!是缀(l)) return 上.事故("索引异常");
-      翊文值 素 = 头(l);
-      if (!栈操作符构::是(素)) return 上.事故("不可能285，期待栈操作符");
-      if (编译数据::编译配置::编译期输出::非常详细调试开启()) {
-        编译数据::编译配置::编译期输出::原生写日志行([&] {
-          std::string 出 = "[D][D]正在匹配操作符，序数：" + std::to_string(位置) + "，操作符：";
-          操::写栈素(出, 栈操作符构::造(栈操作符构::符序们(素), 栈操作符构::关键词(素)));
-          return 出;
-        });
-      }
-      上[余] = 栈操作符构::符序们(素);
-      上[果] = 罄();
-      break;
-    }
-    case 2:
-      上[新] = 上.结果();
-      倒接(上, 上[果], 7 + (unsigned)新);
-      上[新] = 空值;
-      break;
-    default: 上.未知序数();
+// operator enclosing it, and so on down the stack.
+//
+// The walk down is plain C++ over the stack cells and allocates nothing;
+// the readings it finds are matched against the input afterwards, in the
+// order found, which is the order of the walk. A stack below a cell never
+// changes, so the readings found below a cell are kept, by the cell's
+// address, while a parse runs and until the next collection: a long chain
+// of complete operators (a；b；c；…) is walked once, not once per token.
+struct 待读 {
+  翊文值 符;
+  int64_t 序号;
+};
+struct 续读缓存 {
+  bool 开 = false;
+  uint64_t 回收次 = 0;
+  翊文值* 堆 = nullptr;
+  std::unordered_map<uint64_t, std::vector<待读>> 表;
+  void 清() {
+    表.clear();
+    回收次 = 垃圾回收次数;
+    堆 = 当前堆;
   }
-  for (;;) {
-    翊文值 l = 上[余];
-    if (!是缀(l)) return 上.返回(就地反转(上[果], 罄()));
-    上[余] = 尾(l);
-    翊文值 符 = 元组项(头(l), 0);
-    int64_t 序号 = 整数值(元组项(头(l), 1));
+  // Usable for the cell 格 now: a parse is running, nothing has moved since
+  // the entries were made, and the cell lies in the heap.
+  bool 可用(翊文值 格) {
+    if (!开) return false;
+    if (回收次 != 垃圾回收次数 || 堆 != 当前堆) 清();
+    return 格.载荷 >= (uint64_t)当前堆 && 格.载荷 < (uint64_t)当前堆结束;
+  }
+};
+续读缓存 缓存;
+
+struct 续读层 {
+  翊文值 格;        // the stack cell whose head is the operator token
+  int64_t 位置;
+  翊文值 余读;      // its readings not yet looked at
+  size_t 起;        // where its readings begin in the result
+};
+
+void 续读调试行(int64_t 位置, 翊文值 素) {
+  编译数据::编译配置::编译期输出::原生写日志行([&] {
+    std::string 出 = "[D][D]正在匹配操作符，序数：" + std::to_string(位置) + "，操作符：";
+    操::写栈素(出, 栈操作符构::造(栈操作符构::符序们(素), 栈操作符构::关键词(素)));
+    return 出;
+  });
+}
+
+// The readings (符, 序号) still to match, for the operator token at stack
+// position 1 of 栈, in the walk's order. Raises the walk's errors.
+void 续读走(翊文值 栈, std::vector<待读>& 果) {
+  果.clear();
+  const bool 调试 = 编译数据::编译配置::编译期输出::非常详细调试开启();
+  // A position that does not lie below its operator leaves the suffix; what
+  // such a walk finds is not kept.
+  bool 可留 = !调试;
+  std::vector<续读层> 层们;
+  翊文值 坏;
+  auto 访 = [&](翊文值 格, int64_t 位置) {
+    if (!是缀(格)) throw 翊文事故{"索引异常"};
+    翊文值 素 = 头(格);
+    if (!栈操作符构::是(素)) throw 翊文事故{"不可能285，期待栈操作符"};
+    if (调试) 续读调试行(位置, 素);
+    if (!调试 && 缓存.可用(格)) {
+      auto it = 缓存.表.find(格.载荷);
+      if (it != 缓存.表.end()) {
+        果.insert(果.end(), it->second.begin(), it->second.end());
+        return;
+      }
+    }
+    // As deep as the language stack would have let the walk go.
+    if (层们.size() >= 栈大小) 栈已溢出();
+    层们.push_back({格, 位置, 栈操作符构::符序们(素), 果.size()});
+  };
+  int64_t 全长 = -1;
+  auto 栈长 = [&] {
+    if (全长 < 0) 全长 = 列长(栈, &坏);
+    return 全长;
+  };
+  访(尾(栈), 1);
+  while (!层们.empty()) {
+    续读层& 层 = 层们.back();
+    if (!是缀(层.余读)) {
+      if (可留 && 缓存.可用(层.格))
+        缓存.表[层.格.载荷] = std::vector<待读>(果.begin() + (ptrdiff_t)层.起, 果.end());
+      层们.pop_back();
+      continue;
+    }
+    翊文值 读 = 头(层.余读);
+    层.余读 = 尾(层.余读);
+    翊文值 符 = 元组项(读, 0);
+    int64_t 序号 = 整数值(元组项(读, 1));
     翊文值 组 = 构造操作符构::组(符);
-    翊文值 坏;
     int64_t n = 列长(组, &坏);
     int64_t 后 = 加(序号, 2);
     if (后 < n) {
       翊文值 件 = 组;
       for (int64_t i = 0; i < 后; ++i) 件 = 尾(件);
-      if (!字符串组件构::是(头(件))) return 上.事故("组件中纯真连续的参数");
-      return 上.全调用<2, 匹配末>({上.捕获(1), 单(符序(符, 后))}, 2);
+      if (!字符串组件构::是(头(件))) throw 翊文事故{"组件中纯真连续的参数"};
+      果.push_back({符, 后});
+      continue;
     }
-    if (后 > n) return 上.事故("组件的长度不正确");
-    int64_t 外 = 加(加(位置, 序号), 1);
-    if (外 < 列长(上.捕获(0), &坏)) return 上.全调用<3, 续读末>({上.捕获(0), 上.捕获(1), 整数(外)}, 2);
+    if (后 > n) throw 翊文事故{"组件的长度不正确"};
+    int64_t 外 = 加(加(层.位置, 序号), 1);
+    翊文值 格;
+    if (序号 >= -1) {
+      // The enclosing keyword lies 序号 + 1 cells further down, if the stack
+      // is that long.
+      格 = 层.格;
+      for (int64_t i = 0; i <= 序号 && 是缀(格); ++i) 格 = 尾(格);
+      if (!是缀(格)) continue;
+      if (序号 == -1) 可留 = false;
+    } else {
+      可留 = false;
+      if (!(外 < 栈长())) continue;
+      格 = 栈;
+      for (int64_t i = 0; i < 外 && 是缀(格); ++i) 格 = 尾(格);
+    }
+    访(格, 外);
+  }
+}
+
+enum class 续读局 { 读们, 局数 };
+跳转 续读末(翊文值* 帧) {
+  using enum 续读局;
+  编译帧<续读局> 上{帧, 续读末};
+  switch (上.序数()) {
+    case 1: {
+      std::vector<待读> 找到;
+      try {
+        // The list is made after the walk; a collection on the way moves
+        // the operators the walk found, so it walks again.
+        for (;;) {
+          续读走(上.捕获(0), 找到);
+          uint64_t 次 = 垃圾回收次数;
+          上.留出(4 * (uint64_t)找到.size() + 8);
+          if (次 == 垃圾回收次数) break;
+        }
+      } catch (const 翊文事故& e) {
+        return 上.事故(e.消息);
+      }
+      翊文值 l = 罄();
+      for (size_t i = 找到.size(); i-- > 0;) l = 造缀(符序(找到[i].符, 找到[i].序号), l);
+      上[读们] = l;
+      return 上.全调用<2, 匹配末>({上.参数(), 上[读们]}, 2);
+    }
+    case 2: return 上.返回(上.结果());
+    default: 上.未知序数();
   }
 }
 
@@ -328,7 +427,7 @@ enum class 分析局 { 余, 甲, 无绑, 读, 次字, 局数 };
         return 上.全尾调用<2, 开始末>({已有, 输入});
       }
       if (序数 > 1) return 上.事故("栈上不应当存在连续表达式！");
-      if (序数 == 1) return 上.全调用<3, 续读末>({已有, 输入, 整数(1)}, 10);
+      if (序数 == 1) return 上.全调用<2, 续读末>({已有, 输入}, 10);
       上[余] = 栈操作符构::符序们(头(已有));
       上[甲] = 罄();
       上[无绑] = 罄();
@@ -384,6 +483,18 @@ enum class 分析局 { 余, 甲, 无绑, 读, 次字, 局数 };
   return 上.全调用<2, 开始末>({造缀(顶, 尾(已有)), 输入}, 5);
 }
 
+}  // namespace
+
+void 开始续读缓存() {
+  缓存.清();
+  缓存.开 = true;
+}
+void 结束续读缓存() {
+  缓存.开 = false;
+  缓存.表.clear();
+}
+
+namespace {
 void 填() {
   登记并填(开始读法, 空值);
   登记并填(继续读法, 空值);

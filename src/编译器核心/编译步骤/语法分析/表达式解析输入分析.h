@@ -18,5 +18,10 @@ extern 翊文值 扫描绑定;                    // 输入 截止 截止栈素 
 extern 翊文值 处理下个字符开始;            // 已有 输入 → 列<输入读法>
 extern 翊文值 处理下个字符后续;            // 已有 输入 → 列<输入读法>
 extern 翊文值 分析输入;                    // 已有 输入 记录失败 → 列<输入读法>
+// Between these two calls a parse runs: the analysis may keep what it found
+// below a stack cell (see the module). The parse calls the second however
+// it ends.
+void 开始续读缓存();
+void 结束续读缓存();
 跳转 初始化(翊文值* 帧);
 }  // namespace 编译器核心::编译步骤::语法分析::表达式解析输入分析
