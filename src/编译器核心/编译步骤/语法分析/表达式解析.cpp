@@ -351,7 +351,9 @@ bool 可以规约(翊文值 入读, 翊文值 顶读, 翊文值 入, 翊文值 �
 // input analysis, the failure recorder) ends a step, and its result lands on
 // 值. So nothing here grows the native stack or the language stack with the
 // input, and the calls happen in the order the definitions make them.
-enum class 机局 { 务, 值, 文件, 记录, 甲, 乙, 丙, 丁, 戊, 己, 庚, 辛, 壬, 局数 };
+// 延 is 阳 while a whole parse runs: the markup of a reduction then waits
+// as a tree (see 延标记) and is laid out once, for the result.
+enum class 机局 { 务, 值, 文件, 记录, 延, 甲, 乙, 丙, 丁, 戊, 己, 庚, 辛, 壬, 局数 };
 using 机帧 = 编译帧<机局>;
 
 enum 码 : int64_t {
@@ -691,6 +693,55 @@ std::string 结局文(翊文值 结果们, 翊文值 失败栈们, 翊文值 词
   return 文;
 }
 
+// The markup of one reduction while a parse runs: a tuple with one part per
+// element, in order: an operand's markup as it stands (a list, or such a
+// tuple), a list of one entry for a binder or a keyword, else the empty
+// list. The entries come out in the order 规约组件语义标记 gives them, and
+// nesting costs no copy: （（（…））） stays linear.
+翊文值 延标记(翊文值 符, 翊文值 素们, 翊文值 组) {
+  翊文值 坏;
+  int64_t 素数 = 列长(素们, &坏), 件数 = 列长(组, &坏);
+  if (素数 != 件数) throw 翊文事故{"规约组件与栈素数量不一致"};
+  if (素数 <= 0) return 罄();
+  翊文值* 部 = 分配槽((uint64_t)素数);
+  uint64_t i = 0;
+  for (翊文值 l = 素们, 件 = 组; 是缀(l); l = 尾(l), 件 = 尾(件), ++i) {
+    翊文值 素 = 头(l), 组件 = 头(件);
+    翊文值 部分 = 罄();
+    if (栈式构::是(素) && 元素组件构::是(组件)) {
+      部分 = 栈式构::标记(素);
+    } else if (栈绑定构::是(素) && (元素组件构::是(组件) || 绑定组件构::是(组件))) {
+      部分 = 单列(构造语义标记草稿构::造(绑定标识符标记构::造(), 栈绑定构::名称(素)));
+    } else if (栈操作符构::是(素) && 字符串组件构::是(组件)) {
+      翊文值 键 = 栈操作符构::关键词(素);
+      部分 = 单列(构造语义标记草稿构::造(标记种类(符, 键), 键));
+    }
+    部[i] = 部分;
+  }
+  return 元组值(部, (uint64_t)素数);
+}
+
+// The markup tree in 甲 laid out as a list in 乙 (newest first, then turned).
+void 展开标记(机帧& 上) {
+  using enum 机局;
+  上[乙] = 罄();
+  上[甲] = 单列(上[甲]);
+  while (是缀(上[甲])) {
+    翊文值 x = 头(上[甲]);
+    上[甲] = 尾(上[甲]);
+    if (种类(x) == 种_元组) {
+      for (uint64_t i = 计数(x); i-- > 0;) 上[甲] = 造缀(元组项(x, (unsigned)i), 上[甲]);
+    } else if (是缀(x)) {
+      上[乙] = 造缀(头(x), 上[乙]);
+      上[甲] = 造缀(尾(x), 上[甲]);
+    } else if (!是罄(x)) {
+      原生匹配失败(x, 列匹配);
+    }
+    上.循环点();
+  }
+  上[乙] = 就地反转(上[乙], 罄());
+}
+
 // Runs tasks until none is left, then returns the one value.
 跳转 运转(机帧& 上) {
   using enum 机局;
@@ -718,6 +769,12 @@ std::string 结局文(翊文值 结果们, 翊文值 失败栈们, 翊文值 词
         if (可无构::是(r)) {
           推务(上, 尾规约续, {项(1), 项(2), 项(3)});
         } else if (可有构::是(r)) {
+          if (爻真(上[延])) {
+            翊文值 m = 延标记(项(4), 项(5), 符组(项(4)));
+            翊文值 新栈 = 造缀(栈式构::造(可有构::取<0>(r), m), 项(6));
+            推务(上, 尾规约续, {项(1), 项(2), 造缀(新栈, 项(3))});
+            break;
+          }
           推务(上, 标记后, {项(1), 项(2), 项(3), 可有构::取<0>(r), 项(6)});
           翊文值 符 = 项(4);
           return 上.依次调用(规约组件语义标记, {符, 项(5), 符组(符)}, 2);
@@ -904,7 +961,10 @@ std::string 结局文(翊文值 结果们, 翊文值 失败栈们, 翊文值 词
       case 解析结束: {
         翊文值 结果们 = 取值(上);
         if (是缀(结果们) && 是罄(尾(结果们))) {
-          推值(上, 头(结果们));
+          上[丙] = 对项(头(结果们), 0, 2, 对匹配);
+          上[甲] = 对项(头(结果们), 1, 2, 对匹配);
+          展开标记(上);
+          推值(上, 造元组({上[丙], 上[乙]}));
           break;
         }
         长(结果们);
@@ -946,6 +1006,7 @@ template <入口 种>
           推务(上, 所有, {上.捕获(2), 罄(), 上[乙]});
         } else {
           翊文值 词法列 = 上.捕获(1);
+          上[延] = 常爻(true);
           上[甲] = 翊文_新建引用(罄());
           推务(上, 解析结束, {词法列, 上[甲]});
           翊文值 始 = 单列(造元组({罄(), 上.捕获(1)}));
