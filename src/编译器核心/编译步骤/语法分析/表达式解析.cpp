@@ -353,7 +353,13 @@ bool 可以规约(翊文值 入读, 翊文值 顶读, 翊文值 入, 翊文值 �
 // input, and the calls happen in the order the definitions make them.
 // 延 is 阳 while a whole parse runs: the markup of a reduction then waits
 // as a tree (see 延标记) and is laid out once, for the result.
-enum class 机局 { 务, 值, 文件, 记录, 延, 甲, 乙, 丙, 丁, 戊, 己, 庚, 辛, 壬, 局数 };
+// The task being run has its items in 当1…; the task pushed last waits in
+// 缓码 and 缓1… and the value left last in 缓值 (when 有缓值 is 1), so that
+// what is taken at once, as most tasks and values are, is never allocated.
+enum class 机局 {
+  务, 值, 文件, 记录, 延, 甲, 乙, 丙, 丁, 戊, 己, 庚, 辛, 壬,
+  当1, 当2, 当3, 当4, 当5, 当6, 缓码, 缓数, 缓1, 缓2, 缓3, 缓4, 缓5, 缓6, 缓值, 有缓值, 局数
+};
 using 机帧 = 编译帧<机局>;
 
 enum 码 : int64_t {
@@ -385,21 +391,62 @@ enum 码 : int64_t {
   符规约对,
 };
 
-翊文值 任务(码 k, std::initializer_list<翊文值> 项) {
-  翊文值* p = 分配槽(项.size() + 1);
-  p[0] = 整数(k);
-  uint64_t i = 1;
-  for (翊文值 v : 项) p[i++] = v;
-  return 元组值(p, 项.size() + 1);
+constexpr unsigned 任务项数 = 6;
+翊文值& 缓项(机帧& 上, unsigned i) { return 上[(机局)((unsigned)机局::缓1 + i - 1)]; }
+翊文值& 当项(机帧& 上, unsigned i) { return 上[(机局)((unsigned)机局::当1 + i - 1)]; }
+// The waiting task onto the task list.
+void 存缓务(机帧& 上) {
+  using enum 机局;
+  if (种类(上[缓码]) != 种_整数) return;
+  uint64_t n = (uint64_t)整数值(上[缓数]);
+  翊文值* p = 分配槽(n + 1);
+  p[0] = 上[缓码];
+  for (uint64_t i = 1; i <= n; ++i) p[i] = 缓项(上, (unsigned)i);
+  上[务] = 造缀(元组值(p, n + 1), 上[务]);
+  上[缓码] = 空值;
 }
 void 推务(机帧& 上, 码 k, std::initializer_list<翊文值> 项) {
-  翊文值 t = 任务(k, 项);
-  上[机局::务] = 造缀(t, 上[机局::务]);
+  using enum 机局;
+  存缓务(上);
+  unsigned i = 1;
+  for (翊文值 v : 项) 缓项(上, i++) = v;
+  for (; i <= 任务项数; ++i) 缓项(上, i) = 空值;
+  上[缓码] = 整数(k);
+  上[缓数] = 整数((int64_t)项.size());
 }
-void 推值(机帧& 上, 翊文值 v) { 上[机局::值] = 造缀(v, 上[机局::值]); }
+// The next task's items into 当1…; false when none is left.
+bool 取务(机帧& 上, 码* k) {
+  using enum 机局;
+  if (种类(上[缓码]) == 种_整数) {
+    *k = (码)整数值(上[缓码]);
+    for (unsigned i = 1; i <= 任务项数; ++i) 当项(上, i) = 缓项(上, i);
+    上[缓码] = 空值;
+    return true;
+  }
+  if (!是缀(上[务])) return false;
+  翊文值 t = 头(上[务]);
+  上[务] = 尾(上[务]);
+  *k = (码)整数值(元组项(t, 0));
+  uint64_t n = 计数(t) - 1;
+  for (unsigned i = 1; i <= 任务项数; ++i) 当项(上, i) = i <= n ? 元组项(t, i) : 空值;
+  return true;
+}
+void 推值(机帧& 上, 翊文值 v) {
+  using enum 机局;
+  if (整数值(上[有缓值]) == 1) 上[值] = 造缀(上[缓值], 上[值]);
+  上[缓值] = v;
+  上[有缓值] = 整数(1);
+}
 翊文值 取值(机帧& 上) {
-  翊文值 v = 头(上[机局::值]);
-  上[机局::值] = 尾(上[机局::值]);
+  using enum 机局;
+  if (整数值(上[有缓值]) == 1) {
+    上[有缓值] = 整数(0);
+    翊文值 v = 上[缓值];
+    上[缓值] = 空值;
+    return v;
+  }
+  翊文值 v = 头(上[值]);
+  上[值] = 尾(上[值]);
   return v;
 }
 翊文值 单列(翊文值 v) { return 造缀(v, 罄()); }
@@ -746,11 +793,10 @@ void 展开标记(机帧& 上) {
 跳转 运转(机帧& 上) {
   using enum 机局;
   for (;;) {
-    if (是罄(上[务])) return 上.返回(头(上[值]));
-    翊文值 t = 头(上[务]);
-    上[务] = 尾(上[务]);
-    auto 项 = [&](unsigned i) { return 元组项(t, i); };
-    switch ((码)整数值(项(0))) {
+    码 k;
+    if (!取务(上, &k)) return 上.返回(取值(上));
+    auto 项 = [&](unsigned i) { return 当项(上, i); };
+    switch (k) {
       case 尾规约: {
         翊文值 读们 = 栈尾读法(项(1));
         推务(上, 尾规约续, {项(1), 读们, 罄()});
@@ -835,7 +881,6 @@ void 展开标记(机帧& 上) {
         上[甲] = 取值(上);
         上[乙] = 项(3);
         上[丙] = 项(5);
-        上[丁] = t;
         if (是罄(上[甲])) {
           推务(上, 单步读法, {项(1), 项(2), 项(3)});
           推务(上, 丢, {});
@@ -851,7 +896,6 @@ void 展开标记(机帧& 上) {
           上.循环点();
         }
         if (!是罄(上[甲])) 原生匹配失败(上[甲], 列匹配);
-        t = 上[丁];
         推务(上, 单步读法, {项(1), 项(2), 上[乙]});
         break;
       }
@@ -885,9 +929,7 @@ void 展开标记(机帧& 上) {
       case 所有单步收:
         上[甲] = 取值(上);
         上[乙] = 项(2);
-        上[丁] = t;
         倒接(上, 甲, 乙);
-        t = 上[丁];
         推务(上, 所有, {项(1), 上[乙], 项(3)});
         break;
       case 所有完成起:
@@ -896,10 +938,8 @@ void 展开标记(机帧& 上) {
       case 所有完成: {
         上[甲] = 项(1);
         上[丙] = 项(4);
-        上[丁] = t;
         for (;;) {
           if (是罄(上[甲])) {
-            t = 上[丁];
             推务(上, 所有, {项(2), 项(3), 上[丙]});
             break;
           }
@@ -907,7 +947,6 @@ void 展开标记(机帧& 上) {
           翊文值 果 = 完成结果(头(上[甲]));
           if (种类(果) == 种_空值) {
             上[戊] = 头(上[甲]);
-            t = 上[丁];
             推务(上, 所有完成, {尾(上[甲]), 项(2), 项(3), 上[丙]});
             推务(上, 丢, {});
             return 上.依次调用(上[记录], {静态串("全栈非单一表达式："), 上[戊]}, 2);
@@ -940,9 +979,7 @@ void 展开标记(机帧& 上) {
       case 映射收:
         上[甲] = 取值(上);
         上[乙] = 项(4);
-        上[丁] = t;
         倒接(上, 甲, 乙);
-        t = 上[丁];
         推务(上, 映射, {项(1), 项(2), 项(3), 上[乙]});
         break;
       case 连接:
@@ -987,6 +1024,7 @@ template <入口 种>
       case 1:
         上[务] = 罄();
         上[值] = 罄();
+        上[有缓值] = 整数(0);
         上[文件] = 上.捕获(0);
         if constexpr (种 == 尾规约入口) {
           推务(上, 尾规约, {上.参数()});
