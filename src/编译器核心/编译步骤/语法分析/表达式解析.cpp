@@ -353,12 +353,16 @@ bool 可以规约(翊文值 入读, 翊文值 顶读, 翊文值 入, 翊文值 �
 // input, and the calls happen in the order the definitions make them.
 // 延 is 阳 while a whole parse runs: the markup of a reduction then waits
 // as a tree (see 延标记) and is laid out once, for the result.
-// The task being run has its items in 当1…; the task pushed last waits in
-// 缓码 and 缓1… and the value left last in 缓值 (when 有缓值 is 1), so that
-// what is taken at once, as most tasks and values are, is never allocated.
+// The task being run has its items in 当1…. The tasks pushed last wait in
+// the ring of 缓 slots (缓底 its oldest, 缓数 how many) before any goes to
+// the list 务, and the value left last waits in 缓值 (when 有缓值 is 1): most
+// tasks and values are taken soon after they are made, and those are never
+// allocated.
 enum class 机局 {
   务, 值, 文件, 记录, 延, 甲, 乙, 丙, 丁, 戊, 己, 庚, 辛, 壬,
-  当1, 当2, 当3, 当4, 当5, 当6, 缓码, 缓数, 缓1, 缓2, 缓3, 缓4, 缓5, 缓6, 缓值, 有缓值, 局数
+  当1, 当2, 当3, 当4, 当5, 当6, 缓底, 缓数, 缓值, 有缓值,
+  缓,  // the ring: 缓环 entries of 缓项数 slots (code, item count, items)
+  局数 = 缓 + 4 * 8
 };
 using 机帧 = 编译帧<机局>;
 
@@ -391,36 +395,46 @@ enum 码 : int64_t {
   符规约对,
 };
 
-constexpr unsigned 任务项数 = 6;
-翊文值& 缓项(机帧& 上, unsigned i) { return 上[(机局)((unsigned)机局::缓1 + i - 1)]; }
+constexpr unsigned 任务项数 = 6, 缓环 = 4, 缓项数 = 任务项数 + 2;
+static_assert((unsigned)机局::局数 == (unsigned)机局::缓 + 缓环 * 缓项数);
+// Slot j of ring entry e.
+翊文值& 缓槽(机帧& 上, uint64_t e, unsigned j) { return 上[(机局)((unsigned)机局::缓 + e % 缓环 * 缓项数 + j)]; }
 翊文值& 当项(机帧& 上, unsigned i) { return 上[(机局)((unsigned)机局::当1 + i - 1)]; }
-// The waiting task onto the task list.
-void 存缓务(机帧& 上) {
-  using enum 机局;
-  if (种类(上[缓码]) != 种_整数) return;
-  uint64_t n = (uint64_t)整数值(上[缓数]);
-  翊文值* p = 分配槽(n + 1);
-  p[0] = 上[缓码];
-  for (uint64_t i = 1; i <= n; ++i) p[i] = 缓项(上, (unsigned)i);
-  上[务] = 造缀(元组值(p, n + 1), 上[务]);
-  上[缓码] = 空值;
-}
+uint64_t 局数值(机帧& 上, 机局 i) { return 种类(上[i]) == 种_整数 ? (uint64_t)整数值(上[i]) : 0; }
 void 推务(机帧& 上, 码 k, std::initializer_list<翊文值> 项) {
   using enum 机局;
-  存缓务(上);
-  unsigned i = 1;
-  for (翊文值 v : 项) 缓项(上, i++) = v;
-  for (; i <= 任务项数; ++i) 缓项(上, i) = 空值;
-  上[缓码] = 整数(k);
-  上[缓数] = 整数((int64_t)项.size());
+  uint64_t 底 = 局数值(上, 缓底), 数 = 局数值(上, 缓数);
+  if (数 == 缓环) {
+    // The oldest waiting task onto the list, under the others.
+    uint64_t n = (uint64_t)整数值(缓槽(上, 底, 1));
+    翊文值* p = 分配槽(n + 1);
+    p[0] = 缓槽(上, 底, 0);
+    for (uint64_t i = 1; i <= n; ++i) p[i] = 缓槽(上, 底, (unsigned)i + 1);
+    上[务] = 造缀(元组值(p, n + 1), 上[务]);
+    底 = (底 + 1) % 缓环;
+    --数;
+  }
+  uint64_t e = 底 + 数;
+  缓槽(上, e, 0) = 整数(k);
+  缓槽(上, e, 1) = 整数((int64_t)项.size());
+  unsigned i = 2;
+  for (翊文值 v : 项) 缓槽(上, e, i++) = v;
+  for (; i < 缓项数; ++i) 缓槽(上, e, i) = 空值;
+  上[缓底] = 整数((int64_t)底);
+  上[缓数] = 整数((int64_t)数 + 1);
 }
 // The next task's items into 当1…; false when none is left.
 bool 取务(机帧& 上, 码* k) {
   using enum 机局;
-  if (种类(上[缓码]) == 种_整数) {
-    *k = (码)整数值(上[缓码]);
-    for (unsigned i = 1; i <= 任务项数; ++i) 当项(上, i) = 缓项(上, i);
-    上[缓码] = 空值;
+  uint64_t 底 = 局数值(上, 缓底), 数 = 局数值(上, 缓数);
+  if (数 > 0) {
+    uint64_t e = 底 + 数 - 1;
+    *k = (码)整数值(缓槽(上, e, 0));
+    for (unsigned i = 1; i <= 任务项数; ++i) {
+      当项(上, i) = 缓槽(上, e, i + 1);
+      缓槽(上, e, i + 1) = 空值;
+    }
+    上[缓数] = 整数((int64_t)数 - 1);
     return true;
   }
   if (!是缀(上[务])) return false;
@@ -1025,6 +1039,8 @@ template <入口 种>
         上[务] = 罄();
         上[值] = 罄();
         上[有缓值] = 整数(0);
+        上[缓底] = 整数(0);
+        上[缓数] = 整数(0);
         上[文件] = 上.捕获(0);
         if constexpr (种 == 尾规约入口) {
           推务(上, 尾规约, {上.参数()});

@@ -56,6 +56,41 @@ bool 首字不合(翊文值 读, 翊文值 输入) {
   return !(串长(字) == 首 && std::memcmp(串址(字), 串址(键), 首) == 0);
 }
 
+// The keyword of the reading (符, 序号) when that component is a keyword,
+// as 获取操作符组件字符串 gives it; false for any other reading, which then
+// takes the whole way through the operator operations and their errors.
+bool 读法关键词(翊文值 读, 翊文值* 键) {
+  翊文值 符 = 元组项(读, 0);
+  if (!构造操作符构::是(符) || 种类(元组项(读, 1)) != 种_整数) return false;
+  int64_t 序号 = 整数值(元组项(读, 1));
+  if (序号 < 0) return false;
+  翊文值 组 = 构造操作符构::组(符);
+  for (int64_t i = 0; i < 序号 && 是缀(组); ++i) 组 = 尾(组);
+  if (!是缀(组) || !字符串组件构::是(头(组))) return false;
+  *键 = 字符串组件构::取<0>(头(组));
+  return 是串(*键);
+}
+// 顶层匹配 of 输入 against the code points of 键 as 串转通字符 splits them: a
+// piece begins at the first byte and at every byte that does not continue a
+// code point. True with *余下 the tokens after the keyword.
+bool 键匹配(翊文值 键, 翊文值 输入, 翊文值* 余下) {
+  const char* p = 串址(键);
+  uint64_t n = 串长(键);
+  for (uint64_t 始 = 0; 始 < n;) {
+    uint64_t 终 = 始 + 1;
+    while (终 < n && 是续字节((unsigned char)p[终])) ++终;
+    if (!是缀(输入)) return false;
+    翊文值 词 = 头(输入);
+    if (!是词(词, 具体字符节点构::号)) return false;
+    翊文值 字 = 具体字符节点构::取<0>(式节点名称(词));
+    if (!是串(字) || 串长(字) != 终 - 始 || std::memcmp(串址(字), p + 始, 终 - 始) != 0) return false;
+    输入 = 尾(输入);
+    始 = 终;
+  }
+  *余下 = 输入;
+  return true;
+}
+
 // The readings of the keyword components that match the front of 输入, in
 // the order given: (关键词, 符序, the input after the keyword).
 enum class 匹配局 { 余, 果, 读, 键, 局数 };
@@ -81,6 +116,11 @@ enum class 匹配局 { 余, 果, 读, 键, 局数 };
     if (!是缀(l)) return 上.返回(就地反转(上[果], 罄()));
     上[余] = 尾(l);
     if (首字不合(头(l), 上.捕获(0))) continue;
+    翊文值 键, 余下;
+    if (读法关键词(头(l), &键)) {
+      if (键匹配(键, 上.捕获(0), &余下)) 上[果] = 造缀(造元组({键, 头(l), 余下}), 上[果]);
+      continue;
+    }
     上[读] = 头(l);
     return 上.依次调用(操::获取操作符组件字符串, {元组项(上[读], 0), 元组项(上[读], 1)}, 4);
   }
