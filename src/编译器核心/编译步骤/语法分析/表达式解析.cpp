@@ -756,8 +756,7 @@ std::string 结局文(翊文值 结果们, 翊文值 失败栈们, 翊文值 词
 
 // The markup of one reduction while a parse runs: a tuple with one part per
 // element, in order: an operand's markup as it stands (a list, or such a
-// tuple), a list of one entry for a binder or a keyword, else the empty
-// list. The entries come out in the order 规约组件语义标记 gives them, and
+// tuple), the entry itself for a binder or a keyword, else the empty list. The entries come out in the order 规约组件语义标记 gives them, and
 // nesting costs no copy: （（（…））） stays linear.
 翊文值 延标记(翊文值 符, 翊文值 素们, 翊文值 组) {
   翊文值 坏;
@@ -772,10 +771,10 @@ std::string 结局文(翊文值 结果们, 翊文值 失败栈们, 翊文值 词
     if (栈式构::是(素) && 元素组件构::是(组件)) {
       部分 = 栈式构::标记(素);
     } else if (栈绑定构::是(素) && (元素组件构::是(组件) || 绑定组件构::是(组件))) {
-      部分 = 单列(构造语义标记草稿构::造(绑定标识符标记构::造(), 栈绑定构::名称(素)));
+      部分 = 构造语义标记草稿构::造(绑定标识符标记构::造(), 栈绑定构::名称(素));
     } else if (栈操作符构::是(素) && 字符串组件构::是(组件)) {
       翊文值 键 = 栈操作符构::关键词(素);
-      部分 = 单列(构造语义标记草稿构::造(标记种类(符, 键), 键));
+      部分 = 构造语义标记草稿构::造(标记种类(符, 键), 键);
     }
     部[i] = 部分;
   }
@@ -792,10 +791,13 @@ void 展开标记(机帧& 上) {
     上[甲] = 尾(上[甲]);
     if (种类(x) == 种_元组) {
       for (uint64_t i = 计数(x); i-- > 0;) 上[甲] = 造缀(元组项(x, (unsigned)i), 上[甲]);
-    } else if (是缀(x)) {
+    } else if (x.标签 == 缀构::标签) {
       上[乙] = 造缀(头(x), 上[乙]);
-      上[甲] = 造缀(尾(x), 上[甲]);
-    } else if (!是罄(x)) {
+      if (!是罄(尾(x))) 上[甲] = 造缀(尾(x), 上[甲]);
+    } else if (x.标签 == 构造语义标记草稿构::标签) {
+      // An entry and 罄 share a constructor number: the whole tag tells.
+      上[乙] = 造缀(x, 上[乙]);
+    } else if (x.标签 != 罄构::标签) {
       原生匹配失败(x, 列匹配);
     }
     上.循环点();
@@ -993,7 +995,13 @@ void 展开标记(机帧& 上) {
       case 映射收:
         上[甲] = 取值(上);
         上[乙] = 项(4);
-        倒接(上, 甲, 乙);
+        // A result list is the callee's own: one of a single element is
+        // the accumulator as it is.
+        if (是罄(上[乙]) && 是缀(上[甲]) && 是罄(尾(上[甲]))) {
+          上[乙] = 上[甲];
+        } else {
+          倒接(上, 甲, 乙);
+        }
         推务(上, 映射, {项(1), 项(2), 项(3), 上[乙]});
         break;
       case 连接:

@@ -355,7 +355,9 @@ void 续读走(翊文值 栈, std::vector<待读>& 果) {
   // A position that does not lie below its operator leaves the suffix; what
   // such a walk finds is not kept.
   bool 可留 = !调试;
-  std::vector<续读层> 层们;
+  // Kept from walk to walk, so that a walk does not go to the allocator.
+  static std::vector<续读层> 层们;
+  层们.clear();
   翊文值 坏;
   auto 访 = [&](翊文值 格, int64_t 位置) {
     if (!是缀(格)) throw 翊文事故{"索引异常"};
@@ -427,7 +429,7 @@ enum class 续读局 { 读们, 局数 };
   编译帧<续读局> 上{帧, 续读末};
   switch (上.序数()) {
     case 1: {
-      std::vector<待读> 找到;
+      static std::vector<待读> 找到;
       try {
         // The list is made after the walk; a collection on the way moves
         // the operators the walk found, so it walks again.
