@@ -575,10 +575,14 @@ int main() {
     std::printf("式替换 2x nodes:    %.2f times the time\n", 时[1] / 时[0]);
   }
   // ---- the parser ---------------------------------------------------------------
-  {
+  // Lexing and parsing the sample files to 100 KiB and 1 MiB; a statement of
+  // n items and n nested parentheses, at n and 2n. The sizes are measured
+  // again at the end, in a heap grown so that no collection falls inside a
+  // run: the collector's share is the runtime's, and the first figures show
+  // it as the formatter meets it.
+  auto 解析基准 = [](const char* 题) {
     namespace 词 = 编译器核心::编译步骤::语法分析::词法解析;
     namespace 析 = 编译器核心::编译步骤::语法分析::抽象语法分析;
-    namespace 解 = 编译器核心::编译步骤::语法分析::表达式解析;
     // The sample files one after the other, again and again, to a size.
     auto 样例源 = [](size_t 字节) {
       std::string s;
@@ -586,12 +590,14 @@ int main() {
         for (const 样例::文件& f : 样例::各文件) s += f.文;
       return s;
     };
-    // Lexing and parsing one text, best of a few runs: seconds, statements.
-    auto 解析 = [](const std::string& 文, int 次, int64_t* 句数) {
+    // Lexing and parsing one text, best of a few runs: seconds, statements,
+    // and the collections inside the best run.
+    auto 解析 = [](const std::string& 文, int 次, int64_t* 句数, uint64_t* 回收) {
       double 最好 = 1e9;
       for (int i = 0; i < 次; ++i) {
         根 = 造串(文);
         翊文_函数调用前垃圾回收(栈指针值(翊文栈开始), 整数(0));
+        uint64_t 前 = 垃圾回收次数;
         auto t = 时钟::now();
         应用结果 r = 翊文_应用(词::词法解析顶层, {根});
         if (!r.抛出) r = 翊文_应用(析::抽象语法解析编译单元带注释, {静态串("基准。翊"), r.值});
@@ -599,22 +605,32 @@ int main() {
         if (r.抛出) std::printf("parse raised: %.200s\n", 翊文值转字符串(r.值));
         翊文值 坏;
         *句数 = r.抛出 ? 0 : 列长(构造带注释编译单元构::声明列(r.值), &坏);
-        if (s < 最好) 最好 = s;
+        if (s < 最好) {
+          最好 = s;
+          *回收 = 垃圾回收次数 - 前;
+        }
       }
+      根 = 空值;
       return 最好;
     };
     double 时[2];
+    uint64_t 回收[2];
     const size_t 大小[2] = {100 * 1024, 1 << 20};
     for (int k = 0; k < 2; ++k) {
       std::string 文 = 样例源(大小[k]);
       int64_t 句数 = 0;
-      时[k] = 解析(文, k ? 3 : 9, &句数);
-      std::printf("词法+解析:         %.2f MiB/s, %.0f statements/s on %.0f KiB (%lld statements, %.1f ms)\n",
-                  文.size() / 1048576.0 / 时[k], 句数 / 时[k], 文.size() / 1024.0, (long long)句数, 时[k] * 1e3);
+      时[k] = 解析(文, k ? 3 : 9, &句数, &回收[k]);
+      std::printf("词法+解析%s: %.2f MiB/s, %.0f statements/s on %.0f KiB (%lld statements, %.1f ms, %llu collections)\n",
+                  题, 文.size() / 1048576.0 / 时[k], 句数 / 时[k], 文.size() / 1024.0, (long long)句数, 时[k] * 1e3,
+                  (unsigned long long)回收[k]);
       时[k] /= (double)文.size();
     }
-    std::printf("解析 1 MiB / 100 KiB: %.2f times the time (%.2f per byte)\n", 时[1] * (1 << 20) / (时[0] * 100 * 1024),
-                时[1] / 时[0]);
+    std::printf("解析 1 MiB / 100 KiB%s: %.2f times the time (%.2f per byte)\n", 题,
+                时[1] * (1 << 20) / (时[0] * 100 * 1024), 时[1] / 时[0]);
+  };
+  {
+    namespace 解 = 编译器核心::编译步骤::语法分析::表达式解析;
+    解析基准("");
     // One long statement, made as tokens: n items joined by ；, and n
     // parentheses around one name.
     auto 一句 = [](int64_t n, bool 括号) {
@@ -628,12 +644,17 @@ int main() {
         根 = 造缀(a, 根);
         for (int64_t i = 1; i < n; ++i) 根 = 造缀(a, 造缀(字符词(静态串("；")), 根));
       }
-      翊文_函数调用前垃圾回收(栈指针值(翊文栈开始), 整数(0));
-      auto t = 时钟::now();
-      应用结果 r = 翊文_应用(解::解表达式, {根});
-      double s = 秒(t);
-      if (r.抛出) std::printf("parse raised: %.200s\n", 翊文值转字符串(r.值));
-      return s;
+      double 最好 = 1e9;
+      for (int i = 0; i < 3; ++i) {
+        翊文_函数调用前垃圾回收(栈指针值(翊文栈开始), 整数(0));
+        auto t = 时钟::now();
+        应用结果 r = 翊文_应用(解::解表达式, {根});
+        double s = 秒(t);
+        if (r.抛出) std::printf("parse raised: %.200s\n", 翊文值转字符串(r.值));
+        if (s < 最好) 最好 = s;
+      }
+      根 = 空值;
+      return 最好;
     };
     for (bool 括号 : {false, true}) {
       double 甲 = 一句(5000, 括号), 乙 = 一句(10000, 括号);
@@ -740,5 +761,11 @@ int main() {
     比("排版 declaration markers", 声明, 25000);
     中 = 空值;
   }
+  // Last, as it grows the heap for everything after it.
+  while (当前堆结束 - 当前堆 < (ptrdiff_t)(1024ull * 65536)) {
+    应扩展堆 = true;
+    翊文_函数调用前垃圾回收(栈指针值(翊文栈开始), 整数(0));
+  }
+  解析基准(", heap of 1 GiB");
   return 0;
 }
