@@ -1,8 +1,6 @@
 // The runtime machine. See 运行时栈.h.
 #include "运行时栈.h"
 
-#include <sys/mman.h>
-
 #include <algorithm>
 #include <cinttypes>
 #include <cstdio>
@@ -157,16 +155,9 @@ void 堆已用尽(翊文值* 分配后) {
 // The space the last collection copied from is kept and zeroed again over
 // what was used, rather than handed to the system and asked for afresh: a
 // fresh mapping costs a page fault for every page the program then touches.
-// Large heaps ask for huge pages where the system gives them on request.
 namespace {
 翊文值* 备用堆 = nullptr;
 uint64_t 备用槽数 = 0;
-
-void 请大页(翊文值* p, uint64_t 槽数) {
-  constexpr uintptr_t 页 = 2u << 20;
-  uintptr_t 始 = ((uintptr_t)p + 页 - 1) & ~(页 - 1), 终 = ((uintptr_t)(p + 槽数)) & ~(页 - 1);
-  if (终 > 始) ::madvise(reinterpret_cast<void*>(始), 终 - 始, MADV_HUGEPAGE);
-}
 }  // namespace
 
 翊文值* 取堆空间(uint64_t 槽数) {
@@ -176,9 +167,7 @@ void 请大页(翊文值* p, uint64_t 槽数) {
     return p;
   }
   放掉备用堆();
-  翊文值* p = static_cast<翊文值*>(std::calloc(16, 槽数));
-  if (p) 请大页(p, 槽数);
-  return p;
+  return static_cast<翊文值*>(std::calloc(16, 槽数));
 }
 
 void 还堆空间(翊文值* 堆, uint64_t 槽数, uint64_t 用量) {
