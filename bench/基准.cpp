@@ -164,6 +164,7 @@ void 网络基准();
 void 操作符基准();
 
 int main() {
+  std::setvbuf(stdout, nullptr, _IOLBF, 0);  // figures show as they come
   翊文_初始化运行时(256 * 65536, 32768ull * 65536, 32 * 1048576, false, false);
   翊文_登记垃圾回收根(静态对象值(&根));
   翊文_启动模块上限 = 88;

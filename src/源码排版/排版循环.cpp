@@ -43,7 +43,12 @@ bool 同层含或有(翊文值 l) {
   翊文值 t = 尾(l);
   return 原::首文字为(t, "而") || 原::首文字为(t, "而化") ? t : l;
 }
-int64_t 首括号扁平长度(翊文值 l) { return 首是(l, 括号片构::号) ? 原::扁平长度(括号片构::取<0>(头(l))) : -1; }
+// The flat length of a leading group when it is at most 限, else -1: the
+// rules only ask whether a group fits, so no group is measured past the room
+// it could have.
+int64_t 首括号扁平长度(翊文值 l, int64_t 限) {
+  return 首是(l, 括号片构::号) ? 原::扁平长度限(括号片构::取<0>(头(l)), 限) : -1;
+}
 
 // ---- the loop's frame -----------------------------------------------------------
 // 态 state, 余 pieces left, then the six parameters; 外 the pieces after a
@@ -212,12 +217,15 @@ void 构造器标(帧& 上) {
   翊文值 内 = 括号片构::取<0>(头(上[余]));
   翊文值 尾0 = 尾(上[余]);
   int64_t 列 = 原::当前列(态0);
-  int64_t L = 原::扁平长度(内);
   int64_t 起列 = 列 == 0 ? f.当 : 列;
   int64_t 可用 = 预留(f, 尾0);
-  bool 此处 = L >= 0 && 起列 + L + 4 <= 可用;
   bool 则后 = 原::末为(态0, "则") || 原::末为(态0, "否则");
   int64_t 新行缩 = 原::下一层(f.当, f.宽);
+  // Only whether the inside fits here or on a new line matters, and nothing
+  // inside a flat group: the measure stops past the larger room (-1 then
+  // answers both questions as the exact length would).
+  int64_t L = f.扁 ? -1 : 原::扁平长度限(内, 可用 - 4 - std::min(起列, 新行缩));
+  bool 此处 = L >= 0 && 起列 + L + 4 <= 可用;
   bool 新行可 = L >= 0 && 新行缩 + L + 4 <= 可用;
   bool 移 = !f.扁 && 则后 && 列 > 0 && !此处 && 新行可;
   bool 成扁 = f.扁 || (移 ? 新行可 : 此处);
@@ -334,7 +342,7 @@ void 原换行(帧& 上) {
   bool 化行有而 = 行化 && 原::行有而(态0);
   bool 孤而 = 原::去空行为(态0, "而");
   bool 深行 = !孤而 && n == 1 && f.当 > f.宽 / 3;
-  int64_t 首长 = 首括号扁平长度(尾0);
+  int64_t 首长 = 首括号扁平长度(尾0, f.宽 - 4 - 原::下一层(f.当, f.宽));
   bool 首可扁 = 首长 >= 0 && 原::下一层(f.当, f.宽) + 首长 + 4 <= f.宽;
   bool 则后 = 原::末为(态0, "则") || 原::末为(态0, "否则");
   bool 则后括号 = 则后 && 首是(尾0, 括号片构::号) && !首可扁;

@@ -305,9 +305,12 @@ void 加行(行况& k, std::string_view t) {
   return k;
 }
 
-constexpr uint64_t 况槽 = 5;
+// The summary's sixth slot holds the 若 stack: for every 若 of the output
+// that no later 否则 has paired, newest first, the indentation of its line;
+// null when it is not known (then the query walks the output).
+constexpr uint64_t 况槽 = 6;
 
-翊文值 存况(const 行况& k) {
+翊文值 存况(const 行况& k, 翊文值 若栈) {
   uint64_t 位 = (uint64_t)k.完 | (uint64_t)k.无效 << 1 | (uint64_t)k.有 << 2 | (uint64_t)k.字 << 18 |
                (uint64_t)k.尾数 << 20 | (uint64_t)k.尾[0] << 24 | (uint64_t)k.尾[1] << 32;
   uint64_t 头0, 头1;
@@ -319,6 +322,7 @@ constexpr uint64_t 况槽 = 5;
   p[2] = 整数(k.去空长);
   p[3] = 整数((int64_t)头0);
   p[4] = 整数((int64_t)头1);
+  p[5] = 若栈;
   return 元组值(p, 况槽);
 }
 
@@ -352,6 +356,15 @@ void 查态(翊文值 态) {
   return 算况(态构::片段(态));
 }
 
+// The 若 stack of a state, null when it is not known.
+翊文值 读若栈(翊文值 态) {
+  if (字段数(态) != 7) return 空值;
+  翊文值 c = 态构::行况(态);
+  return 种类(c) == 种_元组 && 计数(c) == 况槽 ? 槽址(c)[5] : 空值;
+}
+// The stack a list of texts starts with: known for an empty output only.
+翊文值 初栈(翊文值 片段) { return 是罄(片段) ? 罄() : 空值; }
+
 翊文值 造态(翊文值 片段, 翊文值 列, 翊文值 换行, 翊文值 缩进栈, 翊文值 锚, 翊文值 末虑, 翊文值 况) {
   return 态构::造(片段, 列, 换行, 缩进栈, 锚, 末虑, 况);
 }
@@ -359,7 +372,7 @@ void 查态(翊文值 态) {
 翊文值 换栈(翊文值 态, 翊文值 栈) {
   查态(态);
   翊文值 况 = 字段数(态) == 7 ? 态构::行况(态) : 空值;
-  if (种类(况) != 种_元组) 况 = 存况(算况(态构::片段(态)));
+  if (种类(况) != 种_元组) 况 = 存况(算况(态构::片段(态)), 初栈(态构::片段(态)));
   return 造态(态构::片段(态), 态构::当前列(态), 态构::连续换行数(态), 栈, 态构::而锚栈(态), 态构::末虑锚(态), 况);
 }
 
@@ -492,6 +505,31 @@ void 反查(std::string_view t, int64_t& 待配, bool& 已匹配) {
   }
 }
 
+// The 若 stack after the text t, k being the current line's summary with t
+// appended. Judged as the backward walk judges a whole text: a 否则 pairs
+// with the newest open 若, a 若 opens one on its line, a merged 否则若 does
+// both. A 若 in a text that breaks the line is left to the walk, and so is
+// the rest of the output after a text that starts with continuation bytes
+// or holds a line-break byte followed by one: the walk splits each text into
+// characters on its own, so there the line and its blanks are not the
+// summary's.
+bool 离散字节(std::string_view t) {
+  const unsigned char* p = reinterpret_cast<const unsigned char*>(t.data());
+  if (!t.empty() && 是续字节(p[0])) return true;
+  for (uint64_t i = 0; i + 1 < t.size(); ++i)
+    if (p[i] == '\n' && 是续字节(p[i + 1])) return true;
+  return false;
+}
+翊文值 若栈后(翊文值 栈, std::string_view t, const 行况& k) {
+  if (种类(栈) == 种_空值 || 离散字节(t)) return 空值;
+  if (含(t, "「") || 含(t, "『")) return 栈;
+  bool 有若 = 含(t, "若"), 有否则 = 含(t, "否则");
+  if (有若 && 有换行字节(t)) return 空值;
+  if (有否则 && 是缀(栈)) 栈 = 尾(栈);
+  if (有若) 栈 = 造缀(整数(k.缩进), 栈);
+  return 栈;
+}
+
 int64_t 列首空数(翊文值 l) {
   int64_t n = 0;
   for (; 是缀(l) && 视(头(l), 串匹配) == " "; l = 尾(l)) ++n;
@@ -559,6 +597,9 @@ int64_t 寻找若(翊文值 反片段, 翊文值 反字, 翊文值 行字们, in
 
 int64_t 相应若缩进(翊文值 态, int64_t 备用) {
   查态(态);
+  翊文值 栈 = 读若栈(态);
+  if (是缀(栈)) return 整数值(头(栈));
+  if (是罄(栈)) return 备用;
   return 寻找若(态构::片段(态), 罄(), 罄(), 0, false, 备用);
 }
 
@@ -618,12 +659,12 @@ auto 文逐(std::string_view t) {
 
 uint64_t 初始需槽() { return 态槽; }
 翊文值 初始状态() {
-  return 造态(罄(), 整数(0), 整数(0), 罄(), 罄(), 整数(-1), 存况(行况{}));
+  return 造态(罄(), 整数(0), 整数(0), 罄(), 罄(), 整数(-1), 存况(行况{}, 罄()));
 }
 
 uint64_t 追加需槽(翊文值 文字) {
   std::string_view t = 视(文字, 串匹配);
-  return 2 + 态槽 + (引起(t) ? 0 : 2 * 推数(文逐(t)));
+  return 4 + 态槽 + (引起(t) ? 0 : 2 * 推数(文逐(t)));
 }
 
 翊文值 追加(翊文值 态, 翊文值 文字) {
@@ -654,7 +695,8 @@ uint64_t 追加需槽(翊文值 文字) {
   加行(k, t);
   翊文值 新锚 = 推上(推, 底);
   翊文值 片段 = 造缀(文字, 态构::片段(态));
-  return 造态(片段, 整数(新列), 整数(新换行), 态构::缩进栈(态), 新锚, 末虑, 存况(k));
+  翊文值 若栈 = k.无效 ? 空值 : 若栈后(读若栈(态), t, k);
+  return 造态(片段, 整数(新列), 整数(新换行), 态构::缩进栈(态), 新锚, 末虑, 存况(k, 若栈));
 }
 
 namespace {
@@ -749,7 +791,7 @@ using 帧 = 原生帧<N, 无局>;
 // ---- 7 fields from 6 ----------------------------------------------------------------------------------
 翊文值 构造排版状态体(const 翊文值* 参) {
   行况 k = 算况(参[0]);
-  return 态构::造(参[0], 参[1], 参[2], 参[3], 参[4], 参[5], 存况(k));
+  return 态构::造(参[0], 参[1], 参[2], 参[3], 参[4], 参[5], 存况(k, 初栈(参[0])));
 }
 
 翊文值 片段体(const 翊文值* 参) {

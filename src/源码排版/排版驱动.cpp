@@ -5,6 +5,7 @@
 #include "源码排版/排版驱动.h"
 
 #include "源码排版/总集.h"
+#include "源码排版/排版原生.h"
 #include "源码排版/排版循环.h"
 
 #include "字符串.h"
@@ -66,15 +67,9 @@ enum class 一次局 { 路, 宽, 源, 词, 片, 局数 };
                            {上[路], 上[词]}, 12);
       case 12:
         确认体(&上.槽(3));
-        return 上.调用(标准库::数据结构::字符串术::串转通字符, 上[源], 11);
-      case 11: return 上.调用(扫描源码布局, 上.结果(), 10);
-      case 10:
-        return 上.依次调用(结合源码布局与词法, {上.结果(), 上[词]}, 9);
-      case 9: return 上.调用(词法转排版片列, 上.结果(), 8);
-      case 8: return 上.调用(合并相邻文字片, 上.结果(), 7);
-      case 7: return 上.调用(拆模式文字片列, 上.结果(), 6);
-      case 6:
-        return 上.依次调用(标注构造器缩进, {常爻(false), 上.结果()}, 5);
+        // The code points, the layout scan, the join with the tokens, the
+        // pieces, the merge, the pattern split and the markers, in one go.
+        return 上.全调用<2, 原生::输入侧末>({上[源], 上[词]}, 5);
       case 5:
         上[片] = 上.结果();
         return 上.依次调用(构造排版状态,

@@ -1,5 +1,7 @@
 // The alignment under 若 and writing: line breaks, lazy indentation, the
 // indentation cap, moving a text that does not fit, and the output text.
+#include <random>
+
 #include "源码排版/排版测试工具.h"
 
 namespace {
@@ -35,6 +37,52 @@ TEST_F(写文本测试, 相应若缩进) {
       EXPECT_EQ(若缩进(态, 7), 7);
     }
   }
+}
+
+// The state keeps what the walk back over its output finds: after every
+// append of a random text, the state's answer and the walk's agree, also
+// with quoted texts, keywords merged with other characters, line breaks
+// inside texts and the bytes of 若 split over two texts.
+TEST_F(写文本测试, 相应若缩进与逐段一致) {
+  const std::vector<std::string> 词表 = {
+      "若", "若", "否则", "否则", "否则若", "者若", "则", "\n", "\n", "\n\n", " ", "  ", "    ", "「若」",
+      "『否则』", "甲", "\n  ", "  若", "若否则", "x\n ",
+      // texts the state leaves to the walk
+      "若\n", "\n若", "\xE8\x8B", "\xA5", "\n\x80"};
+  std::mt19937 随机(20261226);
+  翊文值& 态 = 根();
+  int 轮 = 测试::压力() ? 3 : 60, 步 = 测试::压力() ? 40 : 150;
+  for (int r = 0; r < 轮; ++r) {
+    态 = 追加后({});
+    // Half of the rounds never break a line inside a 若 text.
+    size_t 词数 = r % 2 ? 词表.size() : 词表.size() - 5;
+    for (int s = 0; s < 步; ++s) {
+      追加(态, 词表[随机() % 词数]);
+      翊文值 半 = 测试::求值(排::寻找相应若缩进于反片段, {构造排版状态构::片段(态), 罄(), 罄(), 整数(0)});
+      int64_t 慢 = 整数值(测试::求值(半, {常爻(false), 整数(-5)}));
+      ASSERT_EQ(若缩进(态, -5), 慢) << 结果(态);
+    }
+  }
+}
+
+// A long output without any 若: the answer is the fallback, and so after a
+// 若 on the last line.
+TEST_F(写文本测试, 长输出的若) {
+  int n = 测试::压力() ? 500 : 50000;
+  翊文值& 态 = 追加后({"  ", "若", "\n", "否则"});
+  for (int i = 0; i < n; ++i) {
+    追加(态, "\n");
+    追加(态, "「甲」");
+  }
+  EXPECT_EQ(若缩进(态, -1), -1);
+  追加(态, "\n");
+  追加(态, "      ");
+  追加(态, "若");
+  EXPECT_EQ(若缩进(态, -1), 6);
+  追加(态, "否则若");
+  EXPECT_EQ(若缩进(态, -1), 6);
+  追加(态, "否则");
+  EXPECT_EQ(若缩进(态, -1), -1);
 }
 
 TEST_F(写文本测试, 反查若片段状态) {

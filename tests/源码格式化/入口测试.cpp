@@ -225,6 +225,23 @@ TEST(格式化命令, 就地改写) {
   EXPECT_EQ(夹.读("链.翊"), 果);
 }
 
+// A file that cannot be written: the files before it on the command line
+// are already rewritten, it and the ones after it stay as they were.
+TEST(格式化命令, 写不了的文件) {
+  if (geteuid() == 0) GTEST_SKIP() << "root writes every file";
+  临时夹 夹;
+  夹.写("甲.翊", "「甲」 。");
+  std::string 乙 = 夹.写("乙.翊", "「乙」 。");
+  夹.写("丙.翊", "「丙」 。");
+  chmod(乙.c_str(), 0444);
+  测试::程序结果 r = 跑(夹, {"甲.翊", "乙.翊", "丙.翊"});
+  EXPECT_EQ(r.状态, 1);
+  EXPECT_EQ(r.标准错误, "无法打开文件：乙.翊\n写入文件失败\n");
+  EXPECT_EQ(夹.读("甲.翊"), "「甲」。\n");
+  EXPECT_EQ(夹.读("乙.翊"), "「乙」 。");
+  EXPECT_EQ(夹.读("丙.翊"), "「丙」 。");
+}
+
 // CR is a token of its own: a CRLF file does not parse and stays as it was.
 TEST(格式化命令, 回车换行文件被拒) {
   临时夹 夹;

@@ -256,6 +256,7 @@ uint64_t 槽数(long long n, uint64_t 单位) { return n < 1 ? 0 : (uint64_t)n *
 void 建运行时(uint64_t 堆槽数, uint64_t 最大堆槽数, uint64_t 栈槽数, bool 调试, const double* 栈提示MB) {
   // Start afresh (tests set the machine up more than once per process).
   std::free(当前堆);
+  放掉备用堆();
   std::free(翊文栈开始);
   std::free(续延异常表);
   当前堆 = 当前堆结束 = 翊文_当前分配指针 = 翊文_当前堆垃圾回收阈值 = nullptr;
@@ -271,7 +272,7 @@ void 建运行时(uint64_t 堆槽数, uint64_t 最大堆槽数, uint64_t 栈槽�
   最大堆大小 = 最大堆槽数;
 
   uint64_t n = 初始堆大小值 < 最大堆大小 ? 初始堆大小值 : 最大堆大小;
-  当前堆 = n ? static_cast<翊文值*>(std::calloc(16, n)) : nullptr;
+  当前堆 = n ? 取堆空间(n) : nullptr;
   if (!当前堆) 报错并中止("无法初始化主堆");
   当前堆结束 = 当前堆 + n;
   翊文_当前堆垃圾回收阈值 = 翊文_回收压力 ? 当前堆 : 当前堆 + (uint64_t)((double)n * 90.0 / 100);

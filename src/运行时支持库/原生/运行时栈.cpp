@@ -5,6 +5,7 @@
 #include <cinttypes>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <ctime>
 #include <vector>
 
@@ -149,6 +150,40 @@ void 堆已用尽(翊文值* 分配后) {
 }
 
 
+// ---- heap memory ----------------------------------------------------------
+// Every collection needs a new heap of the size of the last, or twice it.
+// The space the last collection copied from is kept and zeroed again over
+// what was used, rather than handed to the system and asked for afresh: a
+// fresh mapping costs a page fault for every page the program then touches.
+namespace {
+翊文值* 备用堆 = nullptr;
+uint64_t 备用槽数 = 0;
+}  // namespace
+
+翊文值* 取堆空间(uint64_t 槽数) {
+  if (备用堆 && 备用槽数 == 槽数) {
+    翊文值* p = 备用堆;
+    备用堆 = nullptr;
+    return p;
+  }
+  放掉备用堆();
+  return static_cast<翊文值*>(std::calloc(16, 槽数));
+}
+
+void 还堆空间(翊文值* 堆, uint64_t 槽数, uint64_t 用量) {
+  if (!堆) return;
+  放掉备用堆();
+  std::memset(static_cast<void*>(堆), 0, std::min(用量, 槽数) * sizeof(翊文值));
+  备用堆 = 堆;
+  备用槽数 = 槽数;
+}
+
+void 放掉备用堆() {
+  std::free(备用堆);
+  备用堆 = nullptr;
+  备用槽数 = 0;
+}
+
 // ---- collector ------------------------------------------------------------
 
 翊文值* 复制垃圾回收根(翊文值* 槽, 翊文值* 新堆始, 翊文值** 空闲, 翊文值* 新堆尾) {
@@ -201,7 +236,7 @@ void 堆已用尽(翊文值* 分配后) {
   uint64_t 新大小 = 应扩展堆 ? 2 * 旧大小 : 旧大小;
   if (新大小 > 最大堆大小) 新大小 = 最大堆大小;
   应扩展堆 = false;
-  新堆 = static_cast<翊文值*>(std::calloc(16, 新大小));
+  新堆 = 取堆空间(新大小);
   if (!新堆) 报错并中止("无法分配新的主堆");
   新堆结束 = 新堆 + 新大小;
   翊文值* 空闲 = 新堆;
@@ -226,7 +261,7 @@ void 堆已用尽(翊文值* 分配后) {
                  (unsigned long long)旧大小);
     std::fflush(stderr);
   }
-  std::free(旧堆);
+  还堆空间(旧堆, 旧大小, (uint64_t)std::max<ptrdiff_t>(旧用量, 0));
   当前堆 = 新堆;
   翊文_当前分配指针 = 空闲;
   翊文_当前堆垃圾回收阈值 = 翊文_回收压力 ? 新堆 : 阈值位置(新堆, 新大小);

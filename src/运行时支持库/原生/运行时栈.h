@@ -17,6 +17,12 @@ extern 翊文值* 翊文_当前堆垃圾回收阈值;
 extern 翊文值* 新堆;
 extern 翊文值* 新堆结束;
 extern bool 应扩展堆;
+// Heap memory: zeroed slots, fresh from calloc or the heap the last
+// collection left behind (kept while it has the size asked for), and the
+// hand-back of a heap whose first 用量 slots were used.
+翊文值* 取堆空间(uint64_t 槽数);
+void 还堆空间(翊文值* 堆, uint64_t 槽数, uint64_t 用量);
+void 放掉备用堆();
 extern uint64_t 初始堆大小值;  // slots
 extern uint64_t 最大堆大小;    // slots
 extern bool 垃圾回收调试标记;
