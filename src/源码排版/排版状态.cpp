@@ -664,7 +664,9 @@ uint64_t 初始需槽() { return 态槽; }
 
 uint64_t 追加需槽(翊文值 文字) {
   std::string_view t = 视(文字, 串匹配);
-  return 4 + 态槽 + (引起(t) ? 0 : 2 * 推数(文逐(t)));
+  // Every anchor character is encoded from a lead byte of 0xE4 or above.
+  bool 或有锚 = std::any_of(t.begin(), t.end(), [](char c) { return (unsigned char)c >= 0xE4; });
+  return 4 + 态槽 + (引起(t) || !或有锚 ? 0 : 2 * 推数(文逐(t)));
 }
 
 翊文值 追加(翊文值 态, 翊文值 文字) {
