@@ -156,6 +156,11 @@ void 堆已用尽(翊文值* 分配后) {
 // what was used, rather than handed to the system and asked for afresh: a
 // fresh mapping costs a page fault for every page the program then touches.
 namespace {
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool 查地址 = true;
+#else
+constexpr bool 查地址 = false;
+#endif
 翊文值* 备用堆 = nullptr;
 uint64_t 备用槽数 = 0;
 }  // namespace
@@ -173,6 +178,13 @@ uint64_t 备用槽数 = 0;
 void 还堆空间(翊文值* 堆, uint64_t 槽数, uint64_t 用量) {
   if (!堆) return;
   放掉备用堆();
+  // Under the stress switch and the address sanitizer the old heap is freed,
+  // so that a value left pointing into it faults (or is reported) instead of
+  // reading zeroed slots.
+  if (翊文_回收压力 || 查地址) {
+    std::free(堆);
+    return;
+  }
   std::memset(static_cast<void*>(堆), 0, std::min(用量, 槽数) * sizeof(翊文值));
   备用堆 = 堆;
   备用槽数 = 槽数;
