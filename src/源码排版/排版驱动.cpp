@@ -5,6 +5,10 @@
 #include "源码排版/排版驱动.h"
 
 #include "源码排版/总集.h"
+#include <cstring>
+#include <vector>
+
+#include "源码排版/排版内部.h"
 #include "源码排版/排版原生.h"
 #include "源码排版/排版循环.h"
 
@@ -14,6 +18,8 @@
 #include "编译器核心/编译步骤/语法分析/词法解析.h"
 #include "编译码工具.h"
 #include "标准库/数据结构/字符串术.h"
+#include "拓展库/顺序标识符/顺序标识符.h"
+#include "编译器核心/编译数据/编译配置/全局配置.h"
 
 
 namespace 源码排版::总集 {
@@ -106,11 +112,22 @@ enum class 稳定局 { 数, 路, 宽, 源, 局数 };
 }
 
 // ---- the whole: passes, then the token check -------------------------------------
+// As 格式化源码至稳定 and the check after it, with three savings that leave
+// every result and message as they are:
+// - a pass whose tokens equal, value for value, those of a pass that parsed
+//   is not parsed again: the parse reads nothing but the file name and the
+//   tokens, it writes nothing but the shared counter, and its result is
+//   dropped, so it would succeed again; the counter is moved on by what the
+//   parse drew, as the parse would have moved it;
+// - the check compares the tokens of the first pass (the input's) with those
+//   of the last (its input is the result), rather than lexing both again.
+// Debug output would show the parses and lexes left out, so with any debug
+// setting on, the passes run in full.
 enum class 格式化局 { 源, 果, 甲, 局数 };
 
-跳转 格式化末(翊文值* 帧) {
+跳转 完整格式化末(翊文值* 帧) {
   using enum 格式化局;
-  编译帧<格式化局> 上{帧, 格式化末};
+  编译帧<格式化局> 上{帧, 完整格式化末};
   switch (上.序数()) {
     case 1:
       上[源] = 上.参数();
@@ -126,6 +143,414 @@ enum class 格式化局 { 源, 果, 甲, 局数 };
       return 上.返回(上[果]);
     default: 上.未知序数();
   }
+}
+
+bool 有调试输出() {
+  namespace 配 = 编译器核心::编译数据::编译配置::全局配置;
+  return 爻真(翊文_读取引用(配::打印详细调试信息)) || 爻真(翊文_读取引用(配::打印非常详细调试信息)) ||
+         !是罄(翊文_读取引用(配::编译调试打印标识符));
+}
+
+// The same value, field for field: strings by their bytes, numbers by value,
+// constructed values and tuples by their tags and fields. Lists are walked
+// in a loop; other nesting only a little deep (tokens are shallow), and
+// deeper values count as different, which only costs a parse.
+bool 同值(翊文值 a, 翊文值 b, int 深 = 0) {
+  for (;;) {
+    if (是串(a) || 是串(b)) return 是串(a) && 是串(b) && 同串(a, b);
+    if (a.标签 != b.标签) return false;
+    uint64_t k = 种类(a);
+    if (k != 种_构造器 && k != 种_元组) return a.载荷 == b.载荷;
+    if (a.载荷 == b.载荷) return true;
+    if (深 > 32) return false;
+    uint64_t n = k == 种_元组 ? 计数(a) : 字段数(a);
+    if (n == 0) return true;
+    const 翊文值* x = 槽址(a);
+    const 翊文值* y = 槽址(b);
+    for (uint64_t i = 0; i + 1 < n; ++i)
+      if (!同值(x[i], y[i], 深 + 1)) return false;
+    a = x[n - 1];
+    b = y[n - 1];
+  }
+}
+
+// ---- passes by statement -------------------------------------------------------
+// After the first pass the text is cut where a statement ends at the top
+// level: a "。" followed by blanks holding a line break, then a token that
+// starts a line, after a statement without a 立 at its top level (so that no
+// constructor marker depends on it). Each piece is then laid out on its own,
+// from a state with nothing written, column 0, and the breaks, indentation
+// stack, 而 anchors, last 虑 anchor and 若 stack that the piece before left.
+// That gives what the whole gives in its place: the loop starts a statement
+// afresh after a "。" and the blanks that follow it, and every query of the
+// layout reads the current line (empty at a cut), the latest text (which no
+// rule asks to be a line break), the column, the breaks or those stacks. The
+// one query that can look back past the current line, the 若 alignment, does
+// so only once its stack is unknown, and a cut is taken only where it is
+// known. The lexer agrees too: at a line's start it holds nothing over.
+// So a pass lays out again only the pieces whose text or starting state
+// changed. Where a cut turns out not to hold (the state a piece leaves has no
+// known 若 stack, or is not at a line's start), that pass is done whole, and
+// so are the passes after it.
+//
+enum class 块位 : unsigned { 文, 词, 定, 始, 末, 片, 数 };
+constexpr uint64_t 块槽 = (uint64_t)块位::数;
+翊文值& 块(翊文值 b, 块位 i) { return 槽址(b)[(unsigned)i]; }
+// A piece, changed in place as passes go: 文 its text (its latest output);
+// 词 its tokens, or those of the text before when 定 is unset; 定 set when
+// laying out 文 from the state 始 gave 文 itself; 末 what that left (始 and 末
+// as 态要 gives them); 片 the pieces of 文 while this pass needs them.
+
+// What a piece's layout starts from and leaves: the fields of a state at a
+// cut beyond column 0, its empty current line and its output: the breaks,
+// the indentation stack, the anchors, the last 虑 anchor and the 若 stack.
+翊文值 若栈(翊文值 态) { return 槽址(构造排版状态构::行况(态))[5]; }
+翊文值 态要(翊文值 态) {
+  return 造元组({构造排版状态构::连续换行数(态), 构造排版状态构::缩进栈(态), 构造排版状态构::而锚栈(态),
+                 构造排版状态构::末虑锚(态), 若栈(态)});
+}
+翊文值 初态要() { return 造元组({整数(0), 罄(), 罄(), 整数(-1), 罄()}); }
+// The state a piece starts from: nothing written, the rest as 要 says.
+uint64_t 始态需槽() { return 原生::初始需槽() + 6 + 7; }
+翊文值 始态(翊文值 要) {
+  翊文值 初 = 原生::初始状态();
+  翊文值 况 = 构造排版状态构::行况(初);
+  const 翊文值* k = 槽址(况);
+  const 翊文值* e = 槽址(要);
+  翊文值 新况 = 造元组({k[0], k[1], k[2], k[3], k[4], e[4]});
+  return 构造排版状态构::造(罄(), 整数(0), e[0], e[1], e[2], e[3], 新况);
+}
+
+// The state after a piece admits a cut: column 0 after a line break, and a
+// 若 stack that is known (so no query walked back over the output).
+bool 是整数(翊文值 v) { return 种类(v) == 种_整数; }
+bool 可切(翊文值 态) {
+  if (!构造排版状态构::是(态) || 字段数(态) != 7) return false;
+  if (!是整数(构造排版状态构::当前列(态)) || 整数值(构造排版状态构::当前列(态)) != 0) return false;
+  if (!是整数(构造排版状态构::连续换行数(态)) || 整数值(构造排版状态构::连续换行数(态)) < 1) return false;
+  if (!是缀(构造排版状态构::片段(态))) return false;
+  翊文值 况 = 构造排版状态构::行况(态);
+  if (种类(况) != 种_元组 || 计数(况) != 6) return false;
+  return 种类(槽址(况)[5]) != 种_空值;
+}
+
+// Where the text of the first pass's result can be cut: the byte offsets of
+// the pieces after the first and the number of tokens before each.
+struct 切点 {
+  uint64_t 位, 词数;
+};
+struct 切收 final : 原生::项收 {
+  std::string_view 源;
+  std::vector<切点> 点;
+  uint64_t 词数 = 0;
+  int64_t 深 = 0;
+  bool 含立 = false, 前含立 = false;
+  enum { 无, 句后, 句后换 } 况 = 无;
+  void 开始(uint64_t 始) {
+    if (况 == 句后换 && !前含立 && !是续字节((unsigned char)源[始])) 点.push_back({始, 词数});
+    况 = 无;
+  }
+  void 词(uint64_t 始, uint64_t 止) override {
+    开始(始);
+    ++词数;
+    std::string_view t = 源.substr(始, 止 - 始);
+    if (t == "（") {
+      ++深;
+    } else if (t == "）") {
+      if (深 > 0) --深;
+    } else if (深 == 0 && t == "。") {
+      前含立 = 含立;
+      含立 = false;
+      况 = 句后;
+    } else if (深 == 0 && t == "立") {
+      含立 = true;
+    }
+  }
+  void 原(uint64_t 始, uint64_t) override {
+    开始(始);
+    ++词数;
+  }
+  void 换(int64_t, int64_t) override { 况 = 况 == 句后 ? 句后换 : 无; }
+};
+
+// The pieces of 源, whose tokens are 词列, as a list of 块; 罄 when the text
+// has no cut. Builds in the room 切块需槽 counted.
+std::vector<切点> 切点们(翊文值 源, 翊文值 词列) {
+  切收 收;
+  收.源 = {串字节址(源), 串长(源)};
+  try {
+    原生::扫描文本(收.源, 收);
+  } catch (const 翊文事故&) {
+    return {};
+  }
+  // Tokens are paired with the scan's places one by one; where they do not
+  // pair up, the whole pass says so.
+  翊文值 坏;
+  if ((int64_t)收.词数 != 列长(词列, &坏)) return {};
+  return 收.点;
+}
+uint64_t 切块需槽(翊文值 源, 翊文值 词列, const std::vector<切点>& 点) {
+  uint64_t n = 0, 前 = 0;
+  for (uint64_t i = 0; i <= 点.size(); ++i) {
+    uint64_t 止 = i < 点.size() ? 点[i].位 : 串长(源);
+    n += 串槽数(止 - 前) + 块槽 + 2;
+    前 = 止;
+  }
+  翊文值 坏;
+  return n + 2 * (uint64_t)std::max<int64_t>(列长(词列, &坏), 0);
+}
+翊文值 切块(翊文值 源, 翊文值 词列, const std::vector<切点>& 点) {
+  std::vector<翊文值> 块们;
+  uint64_t 前 = 0, 前词 = 0;
+  for (uint64_t i = 0; i <= 点.size(); ++i) {
+    uint64_t 止 = i < 点.size() ? 点[i].位 : 串长(源);
+    uint64_t 止词 = i < 点.size() ? 点[i].词数 : UINT64_MAX;
+    // This piece's tokens, in a list of their own.
+    翊文值 反 = 罄();
+    for (; 前词 < 止词 && 是缀(词列); ++前词, 词列 = 尾(词列)) 反 = 造缀(头(词列), 反);
+    翊文值 b = 造元组({造串(串字节址(源) + 前, 止 - 前), 就地反转(反, 罄()), 常爻(false), 空值, 空值, 空值});
+    块们.push_back(b);
+    前 = 止;
+  }
+  翊文值 l = 罄();
+  for (uint64_t i = 块们.size(); i-- > 0;) l = 造缀(块们[i], l);
+  return l;
+}
+
+// The texts of the pieces, joined.
+uint64_t 接文需槽(翊文值 块列) {
+  uint64_t n = 0;
+  for (翊文值 l = 块列; 是缀(l); l = 尾(l)) n += 串长(块(头(l), 块位::文));
+  return 串槽数(n);
+}
+翊文值 接文(翊文值 块列) {
+  uint64_t n = 0;
+  for (翊文值 l = 块列; 是缀(l); l = 尾(l)) n += 串长(块(头(l), 块位::文));
+  翊文值 v;
+  char* p = 新建串(n, &v);
+  for (翊文值 l = 块列; 是缀(l); l = 尾(l)) {
+    翊文值 t = 块(头(l), 块位::文);
+    std::memcpy(p, 串字节址(t), 串长(t));
+    p += 串长(t);
+  }
+  return v;
+}
+
+// The pass loop. 已析 holds the tokens of the latest pass that parsed and
+// 增量 what that parse drew from the counter. 块列 the pieces while passes
+// go by piece (null otherwise), 余 the next piece of a walk over them, 态始
+// the starting state of that piece.
+enum class 快局 { 数, 路, 宽, 源, 词, 首词, 已析, 增量, 前号, 片, 块列, 不分块, 余, 态始, 甲, 局数 };
+
+bool 是空(翊文值 v) { return v.载荷 == 0 && v.标签 == 0; }
+翊文值 计数格() { return 拓展库::顺序标识符::顺序标识符::内部存储; }
+void 推进计数(翊文值 增量) {
+  翊文值 号 = 翊文_读取引用(计数格());
+  翊文_写入引用(整数((int64_t)((uint64_t)整数值(号) + (uint64_t)整数值(增量))), 计数格());
+}
+
+// Steps, in the order a pass takes them.
+enum 步 : int64_t {
+  入口 = 1,
+  整遍词 = 30,    // a whole pass: the tokens came
+  整遍析 = 29,    // the parse succeeded
+  整遍片 = 28,    // the pieces came
+  整遍态 = 27,
+  整遍排 = 26,
+  整遍换行 = 25,
+  整遍果 = 24,    // the text of a whole pass came
+  块词 = 20,      // by piece, the input side: a piece's tokens came
+  块片 = 19,      // a piece's pieces came
+  块补片 = 18,    // the layout: pieces of a piece that needed none before
+  块排 = 16,
+  块换行 = 15,
+  块果 = 14,
+};
+
+
+using 快帧 = 编译帧<快局>;
+跳转 块词法续(快帧& 上);
+跳转 块输入侧(快帧& 上);
+跳转 块输入侧续(快帧& 上);
+跳转 块排版续(快帧& 上);
+跳转 块排版(快帧& 上);
+跳转 遍毕(快帧& 上, 翊文值 果);
+
+// The next pass, as 稳定末 and 一次末 begin one.
+跳转 下一遍(快帧& 上) {
+  using enum 快局;
+  if (整数值(上[数]) == 0) return 上.事故("源码排版未能收敛到稳定结果");
+  if (整数值(上[宽]) < 10) return 上.事故("最大行宽不可小于十");
+  if (是空(上[块列])) return 上.调用(词法::词法解析顶层, 上[源], 整遍词);
+  // By piece: the tokens are those that parsed, as every piece's shows.
+  推进计数(上[增量]);
+  上[余] = 上[块列];
+  return 块词法续(上);
+}
+
+// A cut did not hold, or a piece's tokens changed: this pass again, whole.
+跳转 改整遍(快帧& 上) {
+  using enum 快局;
+  推进计数(整数((int64_t)(0 - (uint64_t)整数值(上[增量]))));
+  上[块列] = 空值;
+  上[不分块] = 常爻(true);
+  return 上.调用(词法::词法解析顶层, 上[源], 整遍词);
+}
+
+// The lexer over every piece whose text changed, in order.
+跳转 块词法续(快帧& 上) {
+  using enum 快局;
+  while (是缀(上[余]) && 爻真(块(头(上[余]), 块位::定))) 上[余] = 尾(上[余]);
+  if (是缀(上[余])) return 上.调用(词法::词法解析顶层, 块(头(上[余]), 块位::文), 块词);
+  return 块输入侧(上);
+}
+
+// Then the input side of those pieces, in order.
+跳转 块输入侧(快帧& 上) {
+  using enum 快局;
+  上[余] = 上[块列];
+  return 块输入侧续(上);
+}
+跳转 块输入侧续(快帧& 上) {
+  using enum 快局;
+  while (是缀(上[余]) && 爻真(块(头(上[余]), 块位::定))) 上[余] = 尾(上[余]);
+  if (是缀(上[余])) {
+    翊文值 b = 头(上[余]);
+    return 上.全调用<2, 原生::输入侧末>({块(b, 块位::文), 块(b, 块位::词)}, 块片);
+  }
+  上[余] = 上[块列];
+  上[态始] = 初态要();
+  return 块排版续(上);
+}
+
+// Then the layout, piece by piece: a piece whose text and starting state are
+// those it was last laid out with keeps its text and leaves what it left.
+跳转 块排版续(快帧& 上) {
+  using enum 快局;
+  while (是缀(上[余])) {
+    翊文值 b = 头(上[余]);
+    if (!爻真(块(b, 块位::定)) || !同值(块(b, 块位::始), 上[态始])) break;
+    上[态始] = 块(b, 块位::末);
+    上[余] = 尾(上[余]);
+  }
+  if (!是缀(上[余])) {
+    上.留出(接文需槽(上[块列]));
+    return 遍毕(上, 接文(上[块列]));
+  }
+  翊文值 b = 头(上[余]);
+  if (是空(块(b, 块位::片))) return 上.全调用<2, 原生::输入侧末>({块(b, 块位::文), 块(b, 块位::词)}, 块补片);
+  return 块排版(上);
+}
+跳转 块排版(快帧& 上) {
+  using enum 快局;
+  翊文值 b = 头(上[余]);
+  块(b, 块位::始) = 上[态始];
+  上.留出(始态需槽());
+  翊文值 态 = 始态(上[态始]);
+  b = 头(上[余]);
+  return 上.依次调用(排版片列,
+                     {态, 块(b, 块位::片), 整数(0), 整数(2), 整数(0), 上[宽], 常爻(false), 整数(-1)}, 块排);
+}
+
+// A pass gave 果: done when it is its input, else the next pass.
+跳转 遍毕(快帧& 上, 翊文值 果) {
+  using enum 快局;
+  if (同串(果, 上[源])) {
+    if (!词法列同(上[首词], 上[词])) return 上.事故("源码排版改变了词法内容或注释方向");
+    return 上.返回(果);
+  }
+  上[源] = 果;
+  上[数] = 整数((int64_t)((uint64_t)整数值(上[数]) - 1));
+  return 下一遍(上);
+}
+
+跳转 格式化末(翊文值* 帧) {
+  using enum 快局;
+  编译帧<快局> 上{帧, 格式化末};
+  return 原生步(上, [&]() -> 跳转 {
+    switch (上.序数()) {
+      case 入口:
+        if (有调试输出()) return 上.全尾调用<3, 完整格式化末>({上.捕获(0), 上.捕获(1), 上.参数()});
+        上[路] = 上.捕获(0);
+        上[宽] = 上.捕获(1);
+        上[源] = 上.参数();
+        上[数] = 整数(最多遍数);
+        return 下一遍(上);
+
+      // ---- a whole pass ----
+      case 整遍词:
+        上[词] = 上.结果();
+        if (是空(上[首词])) 上[首词] = 上[词];
+        if (!是空(上[已析]) && 同值(上[词], 上[已析])) {
+          推进计数(上[增量]);
+          // The passes go by piece from here when the text can be cut.
+          if (是空(上[块列]) && !爻真(上[不分块]) && !是空(上[片])) {
+            std::vector<切点> 点 = 切点们(上[源], 上[词]);
+            if (!点.empty()) {
+              上.留出(切块需槽(上[源], 上[词], 点));
+              上[块列] = 切块(上[源], 上[词], 点);
+              return 块输入侧(上);
+            }
+          }
+          return 上.全调用<2, 原生::输入侧末>({上[源], 上[词]}, 整遍片);
+        }
+        上[前号] = 翊文_读取引用(计数格());
+        return 上.依次调用(分析::抽象语法解析编译单元带注释, {上[路], 上[词]}, 整遍析);
+      case 整遍析:
+        确认体(&上.槽(3));
+        上[已析] = 上[词];
+        上[增量] = 整数((int64_t)((uint64_t)整数值(翊文_读取引用(计数格())) - (uint64_t)整数值(上[前号])));
+        return 上.全调用<2, 原生::输入侧末>({上[源], 上[词]}, 整遍片);
+      case 整遍片:
+        上[片] = 上.结果();
+        return 上.依次调用(构造排版状态, {罄(), 整数(0), 整数(0), 罄(), 罄(), 整数(-1)}, 整遍态);
+      case 整遍态:
+        return 上.依次调用(排版片列,
+                           {上.结果(), 上[片], 整数(0), 整数(2), 整数(0), 上[宽], 常爻(false), 整数(-1)}, 整遍排);
+      case 整遍排:
+        上[片] = 整数(1);  // a whole pass has been laid out
+        return 上.依次调用(排版状态保证换行, {上.结果(), 整数(1)}, 整遍换行);
+      case 整遍换行: return 上.调用(排版状态结果, 上.结果(), 整遍果);
+      case 整遍果: return 遍毕(上, 上.结果());
+
+      // ---- a pass by piece: the input side of every changed piece first,
+      // then the layout piece by piece, as a whole pass raises what its
+      // lexer, then its input side, then its layout raises ----
+      case 块词:
+        // Other tokens would need a parse: the pass is done whole.
+        if (!同值(上.结果(), 块(头(上[余]), 块位::词))) return 改整遍(上);
+        上[余] = 尾(上[余]);
+        return 块词法续(上);
+      case 块片:
+        块(头(上[余]), 块位::片) = 上.结果();
+        上[余] = 尾(上[余]);
+        return 块输入侧续(上);
+      case 块补片:
+        块(头(上[余]), 块位::片) = 上.结果();
+        return 块排版(上);
+      case 块排:
+        if (是罄(尾(上[余]))) return 上.依次调用(排版状态保证换行, {上.结果(), 整数(1)}, 块换行);
+        [[fallthrough]];
+      case 块换行: {
+        翊文值 态 = 上.结果();
+        if (!是罄(尾(上[余])) && !可切(态)) return 改整遍(上);
+        上[甲] = 态;
+        上[态始] = 态要(态);
+        return 上.调用(排版状态结果, 上[甲], 块果);
+      }
+      case 块果: {
+        翊文值 b = 头(上[余]);
+        bool 定 = 同串(上.结果(), 块(b, 块位::文));
+        if (!定) 块(b, 块位::文) = 上.结果();
+        块(b, 块位::片) = 空值;
+        块(b, 块位::定) = 常爻(定);
+        块(b, 块位::末) = 上[态始];
+        上[余] = 尾(上[余]);
+        return 块排版续(上);
+      }
+      default: 上.未知序数();
+    }
+  });
 }
 }  // namespace
 

@@ -5,6 +5,12 @@
 #include "编译器核心/编译步骤/语法分析/词法解析.h"
 #include "测试工具.h"
 
+#include <fstream>
+#include <iterator>
+
+#include "拓展库/顺序标识符/顺序标识符.h"
+#include "编译器核心/编译数据/编译配置/全局配置.h"
+
 namespace 排 = 源码排版::总集;
 namespace 词 = 编译器核心::编译步骤::语法分析::词法解析;
 
@@ -100,6 +106,121 @@ TEST_F(排版驱动, 行宽与遍数的界限) {
 
 TEST_F(排版驱动, 词法错误在排版之前) {
   EXPECT_EQ(测试::所抛(排::格式化源码, {测试::串("f"), 整数(80), 测试::串("「甲")}), "未关闭的标识符");
+}
+
+// The command formats in passes that skip parses whose tokens already parsed
+// and lay out again only the statements that changed; with a debug channel
+// set, every pass runs whole. Both give the same texts, the same errors and
+// move the shared counter alike.
+std::string 读示例(const std::string& 名) {
+  std::ifstream f(std::string(QK_SOURCE_DIR) + "/示例/" + 名, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(f), {});
+}
+
+struct 格式化所得 {
+  bool 抛出;
+  std::string 文;
+  int64_t 取号;
+  int 遍数;
+};
+
+格式化所得 格式化(const std::string& 源, int64_t 宽, bool 整遍) {
+  namespace 配 = 编译器核心::编译数据::编译配置::全局配置;
+  namespace 序 = 拓展库::顺序标识符::顺序标识符;
+  翊文_写入引用(整遍 ? 测试::列({测试::串("分遍测试")}) : 罄(), 配::编译调试打印标识符);
+  int64_t 前 = 整数值(翊文_读取引用(序::内部存储));
+  应用结果 r = 测试::应用(排::格式化源码, {测试::串("f"), 整数(宽), 测试::串(源)});
+  格式化所得 得{r.抛出, 测试::文(r.值), 整数值(翊文_读取引用(序::内部存储)) - 前, 0};
+  翊文_写入引用(罄(), 配::编译调试打印标识符);
+  // The passes it takes, one by one.
+  std::string 文 = 源;
+  for (int i = 0; i < 8; ++i) {
+    应用结果 一 = 测试::应用(排::格式化源码一次, {测试::串("f"), 整数(宽), 测试::串(文)});
+    if (一.抛出) break;
+    std::string 新 = 测试::文(一.值);
+    ++得.遍数;
+    if (新 == 文) break;
+    文 = 新;
+  }
+  return 得;
+}
+
+TEST_F(排版驱动, 分句排版与整遍排版相同) {
+  const std::string 不收敛 = R"(	「字段」即
+      鉴《《内建类型：字符串》》
+  「：鉴有 a b c「：嵌套：」：」
+                而 「：求值 很长的一段注释文字用来测试换行：」
+      有 「点」 则 （『「：换行：」世界 』附《《内建爻：阳》》 附『，
+ 「：制表：」』 「：很长的一段注释文字用来测试换行：」
+      附 『而abc「：制表：」』
+） 或 有 「：注意 会而 鉴有 很长的一段注释文字用来测试换行「：嵌套：」：」
+                『』则 （
+ 若 「阶乘」于「小于」
+
+则
+            若 「小于」 于「y」
+        于 「名字」
+      「：求值：」
+则
+『』 否则若
+
+「等」于
+    「乙」 则 「g」 于
+ 	「g」否则若
+    「等」于「小于」于「buf」则「g」于 「结果」
+  否则「大于」 否则
+
+「等」 「：鉴有 会而 鉴有 很长的一段注释文字用来测试换行：」
+    于
+        「减」 于 （ 会「一」 而
+
+                「acc」
+                    「：很长的一段注释文字用来测试换行 见上文：」
+                    ） 「：TODO：」
+于「三」于「斐波那契」） 或有
+
+    「有值」
+
+          于
+    「字段」则 「输入输出」之 「问候」
+            也。
+)";
+  // Under the collector stress switch, the short texts at two widths.
+  const bool 短 = 测试::压力();
+  std::vector<std::string> 源们;
+  if (!短) {
+    for (const char* 名 : {"分支。翊", "列表。翊", "模块。翊", "注释。翊", "类型。翊", "问候。翊", "阶乘。翊", "高阶。翊"})
+      源们.push_back(读示例(名));
+    源们.push_back(源们[0] + 源们[4] + 源们[3] + 源们[1]);
+    源们.push_back(不收敛);
+    源们.push_back("「前」即「a」也。\n" + 不收敛 + "「后」即「b」也。\n");
+  }
+  源们.insert(源们.end(), {
+      // A 若 the statement leaves unpaired: the next one starts with it.
+      "「n」者若「参数」则「减」否则若「大于」于『x』则「1二3」于「z」否则若「等」于「三」于『』则「1二3」否则「f」也。\n"
+      "「m」者若「甲」则「乙」否则「丙」也。\n「k」即「a」附「a」附「a」也。\n",
+      // A name whose line break a continuation byte follows: the 若 stack
+      // is no longer known, and the passes after the first go whole.
+      "「甲」即「a\n\x80」也。\n「乙」者若「甲」则「乙」否则「丙」也。\n「丙」即「b」也。\n",
+      // Trailing comments after a full stop, two statements on one line,
+      // blank lines between, none at the end.
+      "「甲」即「a」也。「：说明：」\n「乙」即「b」也。「丙」即「c」也。\n\n\n「丁」即「d」也。",
+      // Broken in a later statement: the first pass fails as before.
+      "「甲」即「a」也。\n「乙」即（「b」也。\n",
+  });
+  int 多遍 = 0;
+  for (const std::string& 源 : 源们) {
+    for (int64_t 宽 : 短 ? std::vector<int64_t>{10, 40} : std::vector<int64_t>{10, 24, 40, 80}) {
+      格式化所得 分 = 格式化(源, 宽, false);
+      格式化所得 整 = 格式化(源, 宽, true);
+      EXPECT_EQ(分.抛出, 整.抛出) << 源 << " @" << 宽;
+      EXPECT_EQ(分.文, 整.文) << 源 << " @" << 宽;
+      EXPECT_EQ(分.取号, 整.取号) << 源 << " @" << 宽;
+      多遍 += 分.遍数 >= 3;
+    }
+  }
+  // The comparison means something only where passes after the second ran.
+  EXPECT_GE(多遍, 短 ? 1 : 10);
 }
 
 }  // namespace

@@ -51,6 +51,9 @@ std::vector<uint64_t> 活跃续延栈;
 inline 翊文值* 阈值位置(翊文值* 堆, uint64_t 槽数) {
   return 堆 + (uint64_t)((double)槽数 * 90.0 / 100);
 }
+// The allocation between collections, at least: what lives, twice over, or
+// 64 MiB, so that a collection costs a fraction of the work between two.
+constexpr uint64_t 回收间隔槽数 = 4u << 20;
 inline bool 在当前堆(uint64_t p) {
   return p >= (uint64_t)当前堆 && p < (uint64_t)当前堆结束;
 }
@@ -150,6 +153,13 @@ void 堆已用尽(翊文值* 分配后) {
 }
 
 
+翊文值* 回收阈值(翊文值* 堆, uint64_t 槽数, uint64_t 存活) {
+  翊文值* 末 = 阈值位置(堆, 槽数);
+  uint64_t 间隔 = std::max(回收间隔槽数, 2 * 存活);
+  uint64_t 早 = 存活 + 间隔;
+  return 早 < (uint64_t)(末 - 堆) ? 堆 + 早 : 末;
+}
+
 // ---- heap memory ----------------------------------------------------------
 // Every collection needs a new heap of the size of the last, or twice it.
 // The space the last collection copied from is kept and zeroed again over
@@ -198,12 +208,24 @@ void 放掉备用堆() {
 
 // ---- collector ------------------------------------------------------------
 
-翊文值* 复制垃圾回收根(翊文值* 槽, 翊文值* 新堆始, 翊文值** 空闲, 翊文值* 新堆尾) {
+namespace {
+// Kinds 1 (tuple), 10 (heap string) and 13 (constructed value) point into
+// the heap; one bit test finds them.
+constexpr uint32_t 堆指向种类 = (1u << 种_元组) | (1u << 种_堆字节串) | (1u << 种_构造器);
+inline bool 或指向堆(翊文值 v) { return (堆指向种类 >> 种类(v)) & 1u; }
+
+[[noreturn]] void 新堆不足(翊文值* 新堆始, 翊文值* f, uint64_t 大小, 翊文值* 新堆尾) {
+  std::fprintf(stderr, "垃圾回收期间新堆空间不足：新堆大小 %td，堆偏移 %td，请求后偏移 %td，请求大小 %llu\n",
+               新堆尾 - 新堆始, f - 新堆始, (f - 新堆始) + (ptrdiff_t)大小, (unsigned long long)大小);
+  报错并中止("垃圾回收器未为新堆预留足够空间，或对象头标记不正确");
+}
+
+// The copy of a slot of a pointing kind: what it points to moves to the new
+// heap once, and the slot follows it.
+inline void 复制一槽(翊文值* 槽, 翊文值* 新堆始, 翊文值** 空闲, 翊文值* 新堆尾) {
   翊文值 s = *槽;
-  uint64_t k = 种类(s);
-  if (k != 种_元组 && k != 种_堆字节串 && k != 种_构造器) return 槽;
   uint64_t p = s.载荷;
-  if ((p >= (uint64_t)新堆始 && p < (uint64_t)新堆尾) || !在当前堆(p)) return 槽;
+  if (!在当前堆(p)) return;
   翊文值* 旧 = reinterpret_cast<翊文值*>(p);
   uint64_t 新址;
   if (种类(旧[0]) == 种_转移地址) {
@@ -211,13 +233,7 @@ void 放掉备用堆() {
   } else {
     uint64_t 大小 = 对象槽数(s);
     翊文值* f = *空闲;
-    if ((uint64_t)(新堆尾 - f) < 大小) {
-      std::fprintf(stderr,
-                   "垃圾回收期间新堆空间不足：新堆大小 %td，堆偏移 %td，请求后偏移 %td，请求大小 %llu\n",
-                   新堆尾 - 新堆始, f - 新堆始, (f - 新堆始) + (ptrdiff_t)大小,
-                   (unsigned long long)大小);
-      报错并中止("垃圾回收器未为新堆预留足够空间，或对象头标记不正确");
-    }
+    if ((uint64_t)(新堆尾 - f) < 大小) 新堆不足(新堆始, f, 大小, 新堆尾);
     std::memcpy(f, 旧, 大小 * sizeof(翊文值));
     *空闲 = f + 大小;
     新址 = (uint64_t)f;
@@ -225,6 +241,15 @@ void 放掉备用堆() {
   }
   槽->载荷 = 新址;
   槽->标签 = 清理标签(s.标签);
+}
+}  // namespace
+
+翊文值* 复制垃圾回收根(翊文值* 槽, 翊文值* 新堆始, 翊文值** 空闲, 翊文值* 新堆尾) {
+  翊文值 s = *槽;
+  if (!或指向堆(s)) return 槽;
+  uint64_t p = s.载荷;
+  if (p >= (uint64_t)新堆始 && p < (uint64_t)新堆尾) return 槽;
+  复制一槽(槽, 新堆始, 空闲, 新堆尾);
   return 槽;
 }
 
@@ -254,13 +279,21 @@ void 放掉备用堆() {
   翊文值* 空闲 = 新堆;
   for (uint32_t i = 0; i < 垃圾回收根数量; ++i) 复制垃圾回收根(垃圾回收根[i], 新堆, &空闲, 新堆结束);
   for (翊文值* s = 翊文栈开始; s < 栈顶; ++s) 复制垃圾回收根(s, 新堆, &空闲, 新堆结束);
+  // The copied objects in order; only slots pointing into the heap being
+  // left are copied (static objects stay where they are).
+  // Reading what a slot points to is what a collection waits on, so the
+  // object a few slots ahead is asked for early (a string's bytes read as
+  // slots only make a useless request).
+  constexpr int 提前 = 8;
   for (翊文值* s = 新堆; s < 空闲;) {
-    if (种类(*s) == 种_字节串头) {
+    if (s + 提前 < 空闲 && 或指向堆(s[提前])) __builtin_prefetch(reinterpret_cast<void*>(s[提前].载荷));
+    uint64_t k = 种类(*s);
+    if (k == 种_字节串头) {
       s += 1 + (计数(*s) + 15) / 16;
-    } else {
-      复制垃圾回收根(s, 新堆, &空闲, 新堆结束);
-      ++s;
+      continue;
     }
+    if ((堆指向种类 >> k) & 1u) 复制一槽(s, 新堆, &空闲, 新堆结束);
+    ++s;
   }
   翊文值* 旧堆 = 当前堆;
   翊文值* 旧堆尾 = 当前堆结束;
@@ -276,7 +309,7 @@ void 放掉备用堆() {
   还堆空间(旧堆, 旧大小, (uint64_t)std::max<ptrdiff_t>(旧用量, 0));
   当前堆 = 新堆;
   翊文_当前分配指针 = 空闲;
-  翊文_当前堆垃圾回收阈值 = 翊文_回收压力 ? 新堆 : 阈值位置(新堆, 新大小);
+  翊文_当前堆垃圾回收阈值 = 翊文_回收压力 ? 新堆 : 回收阈值(新堆, 新大小, (uint64_t)存活);
   当前堆结束 = 新堆结束;
   新堆 = nullptr;
   新堆结束 = nullptr;

@@ -30,6 +30,11 @@ extern uint64_t 垃圾回收次数;
 extern uint32_t 垃圾回收根数量;
 inline constexpr uint32_t 垃圾回收根上限 = 65536;
 extern 翊文值* 垃圾回收根[垃圾回收根上限];
+// Where the next collection check collects, in a heap of 槽数 slots that
+// holds 存活 live slots: at 90 % of the heap, or sooner, once a bounded
+// amount has been allocated past what lives. A big heap is then touched
+// only as far as a program allocates between collections, not all of it.
+翊文值* 回收阈值(翊文值* 堆, uint64_t 槽数, uint64_t 存活);
 // Test-only: every collection check collects.
 extern bool 翊文_回收压力;
 
