@@ -1,6 +1,7 @@
 // The command qk格式化, run as a program on files in a temporary folder.
 #include "源码格式化/入口.h"
 
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -240,6 +241,53 @@ TEST(格式化命令, 写不了的文件) {
   EXPECT_EQ(夹.读("甲.翊"), "「甲」。\n");
   EXPECT_EQ(夹.读("乙.翊"), "「乙」 。");
   EXPECT_EQ(夹.读("丙.翊"), "「丙」 。");
+}
+
+// Under a file-size limit the write that would pass it fails like any
+// failed write: status 1 and the message, not a signal. The file whose
+// write failed keeps its bytes, earlier files are rewritten, later ones
+// are untouched.
+TEST(格式化命令, 文件大小上限) {
+  const rlim_t 上限 = 4096;
+  // 乙 is exactly at the limit and grows by the final line feed.
+  std::string 注 = "「：：」\n「乙」。";
+  const std::string 乙源 = "「：" + std::string(上限 - 注.size(), 'x') + "：」\n「乙」。";
+  ASSERT_EQ(乙源.size(), 上限);
+  struct 例 {
+    std::string 乙;
+    const char* 乙果;  // null: its write fails
+  };
+  const 例 表[] = {
+      {乙源, nullptr},
+      {"「乙」 。", "「乙」。\n"},
+      // Past the limit already, but the new text is within it.
+      {std::string(上限, '\n') + "「乙」。", "「乙」。\n"},
+  };
+  for (const 例& e : 表) {
+    临时夹 夹;
+    夹.写("甲.翊", "「甲」 。");
+    夹.写("乙.翊", e.乙);
+    夹.写("丙.翊", "「丙」 。");
+    rlimit 原;
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &原), 0);
+    rlimit 限 = 原;
+    限.rlim_cur = 上限;
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &限), 0);  // the child inherits it
+    测试::程序结果 r = 跑(夹, {"甲.翊", "乙.翊", "丙.翊"});
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &原), 0);
+    EXPECT_EQ(夹.读("甲.翊"), "「甲」。\n");
+    if (e.乙果) {
+      EXPECT_EQ(r.状态, 0) << r.标准错误;
+      EXPECT_EQ(r.标准错误, "");
+      EXPECT_EQ(夹.读("乙.翊"), e.乙果);
+      EXPECT_EQ(夹.读("丙.翊"), "「丙」。\n");
+    } else {
+      EXPECT_EQ(r.状态, 1);
+      EXPECT_EQ(r.标准错误, "无法写入文件：乙.翊\n写入文件失败\n");
+      EXPECT_TRUE(夹.读("乙.翊") == e.乙);
+      EXPECT_EQ(夹.读("丙.翊"), "「丙」 。");
+    }
+  }
 }
 
 // CR is a token of its own: a CRLF file does not parse and stays as it was.

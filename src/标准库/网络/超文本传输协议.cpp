@@ -147,8 +147,11 @@ template <class 帧>
 template <class 帧>
 翊文值 解析响应于(帧& 上, 翊文值& 原, 翊文值& 表, 翊文值& 态) {
   文 t = 视(原);
-  uint64_t 头长 = 左找(t, 头尾);
-  if (头长 == 无) throw 翊文事故{"响应中没有标头结束标记"};
+  // The head ends at the first CR LF CR LF, whatever byte follows it: the
+  // body is bytes (an image begins with any byte), not pieces of text.
+  const void* 末 = memmem(t.p, t.n, 头尾.p, 头尾.n);
+  if (!末) throw 翊文事故{"响应中没有标头结束标记"};
+  uint64_t 头长 = (uint64_t)(static_cast<const char*>(末) - t.p);
   文 头 = t.前(头长);
   uint64_t 行止 = 左找(头, 回车换行);
   if (行止 == 无) 行止 = 头长;

@@ -307,6 +307,13 @@ void 翊文_初始化运行时(uint64_t 堆槽数, uint64_t 最大堆槽数, uin
   // An ignored SIGCHLD, inherited from whoever started us, would have the
   // kernel reap every child before it can be waited for.
   std::signal(SIGCHLD, SIG_DFL);
+  // Past a file-size limit a write fails (EFBIG) and is reported like any
+  // failed write, instead of the signal ending us without a word. Caught,
+  // not ignored: a child we start gets the default again at its exec.
+  struct sigaction 越限{};
+  越限.sa_handler = [](int) {};
+  sigemptyset(&越限.sa_mask);
+  sigaction(SIGXFSZ, &越限, nullptr);
 
   // Profiling arguments are dropped wherever they stand.
   char** 余 = static_cast<char**>(std::calloc((size_t)argc + 1, sizeof(char*)));

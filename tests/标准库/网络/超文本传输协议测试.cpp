@@ -279,13 +279,41 @@ TEST_F(超文本传输协议测试, 解析响应) {
   for (auto& e : 坏) EXPECT_EQ(测试::所抛(超::解析响应, {静态串(e.文)}), e.消息) << e.文;
 }
 
-TEST_F(超文本传输协议测试, 解析响应以片为单位找标头结束) {
-  // A body that begins with a continuation byte makes the last line feed a
-  // longer piece: that is no end of the head, and the next one is.
-  std::string 文 = "HTTP/1.1 200 OK\r\n\r\n\x80" "A\r\n\r\nB";
-  EXPECT_EQ(测试::所抛(超::解析响应, {测试::串(文)}), "无效响应标头：\r\n\x80" "A");
-  文 = "HTTP/1.1 200 OK\r\n\r\n\x80";
-  EXPECT_EQ(测试::所抛(超::解析响应, {测试::串(文)}), "响应中没有标头结束标记");
+// A 4x2 grey PNG, whole: its signature holds CR LF, and its first byte is
+// a continuation byte of UTF-8.
+const unsigned char 图[] = {
+    0x89, 0x50, 0x4e, 0x47, 0x0d, 0x0a, 0x1a, 0x0a, 0x00, 0x00, 0x00, 0x0d,
+    0x49, 0x48, 0x44, 0x52, 0x00, 0x00, 0x00, 0x04, 0x00, 0x00, 0x00, 0x02,
+    0x08, 0x00, 0x00, 0x00, 0x00, 0x5a, 0xc3, 0x22, 0xbf, 0x00, 0x00, 0x00,
+    0x12, 0x49, 0x44, 0x41, 0x54, 0x78, 0xda, 0x63, 0x60, 0xd0, 0x08, 0xa8,
+    0x60, 0x60, 0xd7, 0x0f, 0xaf, 0x07, 0x00, 0x08, 0x20, 0x01, 0xfd, 0xa0,
+    0x6c, 0xad, 0xe7, 0x00, 0x00, 0x00, 0x00, 0x49, 0x45, 0x4e, 0x44, 0xae,
+    0x42, 0x60, 0x82,
+};
+const std::string 图字节(reinterpret_cast<const char*>(图), sizeof 图);
+
+// The head ends at the first CR LF CR LF whatever follows, and the body is
+// every byte after it, byte for byte.
+TEST_F(超文本传输协议测试, 解析响应的正文是字节) {
+  const std::string 头 = "HTTP/1.1 200 OK\r\n\r\n";
+  struct { std::string 文; std::string 正文; } 例[] = {
+      {头 + "\x89PNG", "\x89PNG"},
+      {头 + "\x80", "\x80"},
+      {头 + "\x80" "A\r\n\r\nB", "\x80" "A\r\n\r\nB"},
+      {头 + "\xbf\r\n\r\n", "\xbf\r\n\r\n"},
+      {头 + "\xe4\xbd", "\xe4\xbd"},  // a character cut short
+      {头 + 图字节, 图字节},
+  };
+  for (auto& e : 例) {
+    响应值 r = 读响应(测试::求值(超::解析响应, {测试::串(e.文)}));
+    EXPECT_EQ(r, (响应值{200, "OK", {}, e.正文})) << e.文;
+  }
+  // Every byte first, with and without headers.
+  for (int b = 0; b < 256; ++b) {
+    std::string 正文 = std::string(1, (char)b) + "z";
+    响应值 r = 读响应(测试::求值(超::解析响应, {测试::串("HTTP/1.1 200 OK\r\nA: b\r\n\r\n" + 正文)}));
+    EXPECT_EQ(r, (响应值{200, "OK", {{"A", "b"}}, 正文})) << b;
+  }
 }
 
 TEST_F(超文本传输协议测试, 解析响应经得起许多标头与长正文) {
@@ -441,6 +469,14 @@ TEST_F(超文本传输协议测试, 获取与提交) {
     EXPECT_EQ(读响应(测试::求值(部分, {整数(2000)})).短语, "Oops");
     EXPECT_TRUE(服.收到().starts_with("DELETE /d HTTP/1.1\r\n"));
   }
+}
+
+TEST_F(超文本传输协议测试, 获取图片) {
+  const std::string 头 = "HTTP/1.1 200 OK\r\nContent-Type: image/png\r\nContent-Length: " +
+                         std::to_string(图字节.size()) + "\r\n\r\n";
+  回环服务 服([&头](回环服务&, int c) { 回环服务::发(c, 头 + 图字节); });
+  翊文值 r = 测试::求值(超::获取, {测试::串(网址(服.端口, "/a.png"))});
+  EXPECT_EQ(读响应(r), (响应值{200, "OK", {{"Content-Type", "image/png"}, {"Content-Length", std::to_string(图字节.size())}}, 图字节}));
 }
 
 TEST_F(超文本传输协议测试, 长正文逐段收齐) {
