@@ -1,6 +1,9 @@
 // The runtime machine. See 运行时栈.h.
 #include "运行时栈.h"
 
+#include <sys/mman.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <cinttypes>
 #include <cstdio>
@@ -51,8 +54,9 @@ std::vector<uint64_t> 活跃续延栈;
 inline 翊文值* 阈值位置(翊文值* 堆, uint64_t 槽数) {
   return 堆 + (uint64_t)((double)槽数 * 90.0 / 100);
 }
-// The allocation between collections, at least: what lives, twice over, or
-// 64 MiB, so that a collection costs a fraction of the work between two.
+// The allocation between collections: 64 MiB, or as much as lives when that
+// is more, so that a collection's copying stays in proportion to the work
+// between two and the heap's widest point to a small multiple of what lives.
 constexpr uint64_t 回收间隔槽数 = 4u << 20;
 inline bool 在当前堆(uint64_t p) {
   return p >= (uint64_t)当前堆 && p < (uint64_t)当前堆结束;
@@ -155,7 +159,7 @@ void 堆已用尽(翊文值* 分配后) {
 
 翊文值* 回收阈值(翊文值* 堆, uint64_t 槽数, uint64_t 存活) {
   翊文值* 末 = 阈值位置(堆, 槽数);
-  uint64_t 间隔 = std::max(回收间隔槽数, 2 * 存活);
+  uint64_t 间隔 = std::max(回收间隔槽数, 存活);
   uint64_t 早 = 存活 + 间隔;
   return 早 < (uint64_t)(末 - 堆) ? 堆 + 早 : 末;
 }
@@ -195,7 +199,21 @@ void 还堆空间(翊文值* 堆, uint64_t 槽数, uint64_t 用量) {
     std::free(堆);
     return;
   }
-  std::memset(static_cast<void*>(堆), 0, std::min(用量, 槽数) * sizeof(翊文值));
+  // What was used is zeroed again. Past the first 256 MiB its pages go back
+  // to the system instead (they read as zeros when touched again), so that a
+  // big heap does not stay resident at its widest while the next one fills.
+  uint64_t 字节 = std::min(用量, 槽数) * sizeof(翊文值);
+  constexpr uint64_t 常驻 = 256u << 20;
+  if (字节 > 常驻) {
+    const uintptr_t 页 = (uintptr_t)sysconf(_SC_PAGESIZE);
+    uintptr_t 始 = ((uintptr_t)堆 + 常驻 + 页 - 1) & ~(页 - 1), 终 = ((uintptr_t)堆 + 字节) & ~(页 - 1);
+    if (终 > 始 && ::madvise(reinterpret_cast<void*>(始), 终 - 始, MADV_DONTNEED) == 0) {
+      std::memset(static_cast<void*>(堆), 0, 始 - (uintptr_t)堆);
+      std::memset(reinterpret_cast<void*>(终), 0, (uintptr_t)堆 + 字节 - 终);
+      字节 = 0;
+    }
+  }
+  std::memset(static_cast<void*>(堆), 0, 字节);
   备用堆 = 堆;
   备用槽数 = 槽数;
 }
