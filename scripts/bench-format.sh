@@ -6,7 +6,8 @@
 # - the shared corpus's mixed sources (1 MiB and 100 KB), not yet
 #   formatted and once formatted, in MB/s at width 80;
 # - shapes at n and 2n whose time ratio shows a hidden super-linear cost
-#   (linear is 2), n doubled from a start until a run takes 0.1 s.
+#   (linear is 2), n doubled from a start until a run takes 0.2 s, so that
+#   the median at n stays above 0.1 s.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 bash "$root/scripts/build.sh" build-release -DCMAKE_BUILD_TYPE=Release >/dev/null
@@ -80,12 +81,12 @@ shape() {  # $1 name, $2 n: writes the file and prints its path
   esac
   echo "$out"
 }
-# Start values of n; each is doubled until one run takes 0.1 s.
+# Start values of n; each is doubled until one run takes 0.2 s.
 for s in "declarations 5000" "sequence 1000" "nesting 1000" "concat 500" "let 500" "call 500" \
   "list 1000" "elseif 500" "match 500"; do
   set -- $s
   n=$2
-  while a=$(once "$(shape "$1" "$n")"); [ "$(echo "$a < 0.1" | bc -l)" = 1 ] && [ "$n" -lt 1000000 ]; do
+  while a=$(once "$(shape "$1" "$n")"); [ "$(echo "$a < 0.2" | bc -l)" = 1 ] && [ "$n" -lt 1000000 ]; do
     n=$((n * 2))
   done
   a=$(run "$(shape "$1" "$n")")
