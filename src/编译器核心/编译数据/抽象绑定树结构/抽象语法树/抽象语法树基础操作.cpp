@@ -1,5 +1,6 @@
 #include "编译器核心/编译数据/抽象绑定树结构/抽象语法树/抽象语法树基础操作.h"
 
+#include <algorithm>
 #include <unordered_set>
 
 #include "字符串.h"
@@ -90,44 +91,242 @@ uint64_t 新名槽(翊文值 前缀) { return 串槽数(24) + 串槽数(串长(�
 
 namespace {
 
+// ---- free names of trees -------------------------------------------------------
+// What is known of the free names of a tree: the hashes of up to 四 of them
+// exactly, and beyond that a set of 64 bits, two per name. A name whose
+// hash is not among them, or one of whose bits is missing, does not occur
+// free in the tree, so closing over it leaves the tree as it is and the
+// tree is shared, not walked: a chain of binders (虑 … 而 虑 … 而 …, 附 after
+// 附) is closed once per level, not once per level and per binder above
+// it. What is known of the trees the closings walked and built is kept by
+// address until a collection moves them.
+uint64_t 名散(std::string_view 名) {
+  uint64_t h = 14695981039346656037ull;
+  for (unsigned char c : 名) h = (h ^ c) * 1099511628211ull;
+  // Names that differ in their last bytes only (附左58, 附左59) spread over
+  // all the bits.
+  h ^= h >> 30;
+  h *= 0xbf58476d1ce4e5b9ull;
+  h ^= h >> 27;
+  h *= 0x94d049bb133111ebull;
+  return h ^ (h >> 31);
+}
+uint64_t 散位(uint64_t h) { return (1ull << (h & 63)) | (1ull << ((h >> 6) & 63)); }
+
+struct 名集 {
+  static constexpr uint8_t 四 = 4;
+  uint64_t 印 = 0;
+  uint64_t 散[四] = {};
+  uint8_t 数 = 0;  // 四 + 1: more than 四 names, only 印 tells
+  void 添(uint64_t h) {
+    印 |= 散位(h);
+    if (数 > 四) return;
+    for (uint8_t i = 0; i < 数; ++i)
+      if (散[i] == h) return;
+    if (数 == 四) {
+      数 = 四 + 1;
+      return;
+    }
+    散[数++] = h;
+  }
+  void 并(const 名集& o) {
+    if (o.数 > 四) {
+      印 |= o.印;
+      数 = 四 + 1;
+      return;
+    }
+    for (uint8_t i = 0; i < o.数; ++i) 添(o.散[i]);
+  }
+  bool 无(uint64_t h) const {
+    if ((印 & 散位(h)) != 散位(h)) return true;
+    if (数 > 四) return false;
+    for (uint8_t i = 0; i < 数; ++i)
+      if (散[i] == h) return false;
+    return true;
+  }
+};
+// Any name may occur: a free name that is no string.
+名集 全名集() {
+  名集 z;
+  z.印 = ~0ull;
+  z.数 = 名集::四 + 1;
+  return z;
+}
+
+// Open addressing over the payload address; emptied, not freed, when a
+// collection has moved the trees.
+struct 名集表 {
+  struct 项 {
+    uint64_t 址 = 0;  // 0: empty
+    uint64_t 标签;
+    名集 集;
+  };
+  uint64_t 回收次 = 0;
+  翊文值* 堆 = nullptr;
+  // Between collections the allocation pointer only grows; a start of the
+  // runtime (a new heap at the old address, the count from 0) sets it back.
+  翊文值* 高 = nullptr;
+  std::vector<项> 格 = std::vector<项>(1024);
+  uint64_t 数 = 0;
+  void 核() {
+    if (回收次 != 垃圾回收次数 || 堆 != 当前堆 || 翊文_当前分配指针 < 高) {
+      if (数) std::fill(格.begin(), 格.end(), 项{});
+      数 = 0;
+      回收次 = 垃圾回收次数;
+      堆 = 当前堆;
+    }
+    高 = 翊文_当前分配指针;
+  }
+  uint64_t 位(uint64_t 址) const { return (址 >> 4) * 0x9e3779b97f4a7c15ull >> 20 & (格.size() - 1); }
+  const 名集* 找(翊文值 v) {
+    核();
+    if (!数 || !(式节点构::是(v) || 绑定构::是(v))) return nullptr;
+    for (uint64_t i = 位(v.载荷);; i = (i + 1) & (格.size() - 1)) {
+      const 项& x = 格[i];
+      if (x.址 == 0) return nullptr;
+      if (x.址 == v.载荷) return x.标签 == v.标签 ? &x.集 : nullptr;
+    }
+  }
+  void 记(翊文值 v, const 名集& 集) {
+    核();
+    if (!(v.载荷 >= (uint64_t)当前堆 && v.载荷 < (uint64_t)当前堆结束)) return;
+    if (2 * (数 + 1) > 格.size()) {
+      std::vector<项> 旧(格.size() * 2);
+      旧.swap(格);
+      数 = 0;
+      for (const 项& x : 旧)
+        if (x.址) 放(x);
+    }
+    放({v.载荷, v.标签, 集});
+  }
+  void 放(const 项& y) {
+    for (uint64_t i = 位(y.址);; i = (i + 1) & (格.size() - 1)) {
+      项& x = 格[i];
+      if (x.址 == y.址) {
+        x = y;
+        return;
+      }
+      if (x.址 == 0) {
+        x = y;
+        ++数;
+        return;
+      }
+    }
+  }
+};
+名集表 名集们;
+
+名集 叶名集(翊文值 v) {
+  名集 z;
+  if (!自由变量构::是(v)) return z;
+  翊文值 名 = 自由变量构::取<0>(v);
+  if (!是串(名)) return 全名集();
+  z.添(名散({串字节址(名), 串长(名)}));
+  return z;
+}
+
+// What is known of 根 and of every tree in it of at least 记下限 nodes that
+// is not known yet, kept; known trees are not walked again. Checks the
+// expressions as 先序 does.
+constexpr uint64_t 记下限 = 8;
+void 记名集(翊文值 根, int64_t 深, const char* 匹配) {
+  struct 累项 {
+    名集 集;
+    uint64_t 数;
+    bool 定;  // a leaf or a known tree: nothing is gathered into it
+  };
+  static std::vector<累项> 累;
+  累.clear();
+  遍历<true>(
+      根, 深, 匹配,
+      [&](翊文值 v, int64_t) {
+        if (const 名集* 知 = 名集们.找(v)) {
+          累.push_back({*知, 记下限, true});
+          return 遍::跳;
+        }
+        bool 树 = 式节点构::是(v) || 绑定构::是(v);
+        累.push_back({叶名集(v), 1, !树});
+        return 遍::下;
+      },
+      [&](翊文值 v) {
+        累项 e = 累.back();
+        累.pop_back();
+        if (!e.定 && (e.数 >= 记下限 || 累.empty())) 名集们.记(v, e.集);
+        if (!累.empty()) {
+          累.back().集.并(e.集);
+          累.back().数 += e.数;
+        }
+      });
+}
+
 // ---- rebuilding a tree --------------------------------------------------------
 // In two rounds: the first bounds the slots the new tree can take, room is
 // made once, and the second builds without collecting, so it may keep heap
 // values in C++ stacks. A rule gives, per leaf and per binder hint, the bound
-// (叶槽, 提示槽) and, in walk order, the new value (叶, 提示).
+// (叶槽, 提示槽) and, in walk order, the new value (叶, 提示). A rule that
+// goes by free names (记印) says by them which trees stay as they are (留);
+// what is known of the new tree is kept.
 template <class 规则>
 翊文值 重建(工作栈& 栈, uint32_t 根, int64_t 深, 规则& 则, const char* 匹配) {
-  uint64_t 需 = 0;
-  先序(栈[根], 深, 匹配, [&](翊文值 v, int64_t d) {
-    需 += 4;
-    if (绑定构::是(v)) {
-      需 += 则.提示槽(绑定构::取<0>(v));
-    } else if (!式节点构::是(v)) {
-      需 += 则.叶槽(v, d);
-    }
-    return 遍::下;
-  });
-  栈.留出(需);
+  const 名集* 知 = nullptr;
+  auto 留 = [&](翊文值 v) {
+    if constexpr (规则::记印) return (知 = 名集们.找(v)) && 则.留(*知);
+    return false;
+  };
+  // A collection while room is made forgets the prints: bound again.
+  for (;;) {
+    if constexpr (规则::记印) 记名集(栈[根], 深, 匹配);
+    uint64_t 需 = 0;
+    先序(栈[根], 深, 匹配, [&](翊文值 v, int64_t d) {
+      if (留(v)) return 遍::跳;
+      需 += 4;
+      if (绑定构::是(v)) {
+        需 += 则.提示槽(绑定构::取<0>(v));
+      } else if (!式节点构::是(v)) {
+        需 += 则.叶槽(v, d);
+      }
+      return 遍::下;
+    });
+    uint64_t 次 = 垃圾回收次数;
+    栈.留出(需);
+    if (次 == 垃圾回收次数) break;
+  }
   struct 工项 {
     翊文值 v;
     int64_t 深;
     uint64_t 数;
     uint8_t 类;  // 0 to rebuild; 1 a node of 数 rebuilt children (v its kind); 2 a binder (v its hint)
   };
-  std::vector<工项> 工{{栈[根], 深, 0, 0}};
-  std::vector<翊文值> 果, 暂;
+  // Kept from rebuild to rebuild, so that a small one does not go to the
+  // allocator; no rebuild runs inside another.
+  static std::vector<工项> 工;
+  static std::vector<翊文值> 果, 暂;
+  static std::vector<名集> 果印;
+  工.clear();
+  果.clear();
+  果印.clear();
+  工.push_back({栈[根], 深, 0, 0});
   while (!工.empty()) {
     工项 x = 工.back();
     工.pop_back();
     if (x.类 == 1) {
       翊文值 l = 罄();
+      名集 并;
       for (uint64_t i = 0; i < x.数; ++i) {
         l = 造缀(果.back(), l);
         果.pop_back();
+        if constexpr (规则::记印) {
+          并.并(果印.back());
+          果印.pop_back();
+        }
       }
       果.push_back(式节点构::造(x.v, l));
+      if constexpr (规则::记印) 果印.push_back(并);
     } else if (x.类 == 2) {
       果.back() = 绑定构::造(x.v, 果.back());
+    } else if (留(x.v)) {
+      果.push_back(x.v);
+      if constexpr (规则::记印) 果印.push_back(*知);
     } else if (式节点构::是(x.v)) {
       暂.clear();
       for (翊文值 l = 式节点参数(x.v); 是缀(l); l = 尾(l)) 暂.push_back(头(l));
@@ -139,14 +338,22 @@ template <class 规则>
       工.push_back({绑定构::取<1>(x.v), 加一(x.深), 0, 0});
     } else {
       果.push_back(则.叶(x.v, x.深));
+      if constexpr (规则::记印) 果印.push_back(叶名集(果.back()));
     }
   }
+  if constexpr (规则::记印) 名集们.记(果.back(), 果印.back());
   return 果.back();
 }
 
 // Closing: 自由变量(名) becomes 绑定变量(深).
 struct 闭合规则 {
+  static constexpr bool 记印 = true;
   翊文值& 名;
+  // A name that is no string keeps every tree walked, and fails where a
+  // free name is compared with it.
+  bool 是名 = 是串(名);
+  uint64_t 散 = 是名 ? 名散({串字节址(名), 串长(名)}) : 0;
+  bool 留(const 名集& 集) { return 是名 && 集.无(散); }
   uint64_t 叶槽(翊文值, int64_t) { return 1; }
   uint64_t 提示槽(翊文值) { return 0; }
   翊文值 提示(翊文值 h) { return h; }
@@ -159,6 +366,7 @@ struct 闭合规则 {
 
 // Opening with an expression: 绑定变量(深) becomes 值, unchanged.
 struct 代入规则 {
+  static constexpr bool 记印 = false;
   翊文值& 值;
   uint64_t 叶槽(翊文值, int64_t) { return 0; }
   uint64_t 提示槽(翊文值) { return 0; }
@@ -172,6 +380,7 @@ struct 代入规则 {
 // Opening with a name: 绑定变量(深) becomes 自由变量(名); an inner hint 名 is
 // renamed; 自由变量(名) already there is a clash.
 struct 开名规则 {
+  static constexpr bool 记印 = false;
   翊文值& 名;
   bool 同名(翊文值 h) {
     if (可有构::是(h)) return 串同(可有构::取<0>(h), 名, 串型匹配("字符串相等吗 甲 乙"));

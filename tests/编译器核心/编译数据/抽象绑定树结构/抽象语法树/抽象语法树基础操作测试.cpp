@@ -186,6 +186,39 @@ TEST_F(基础操作测试, 闭合与打开) {
   });
 }
 
+// A closing shares what an earlier closing built where its name is not
+// free there, and walks it where it is: in a chain of closed levels the
+// name is found at the bottom, at every level, or nowhere, with the
+// levels' free names few (known exactly) or many (known by bits only).
+TEST_F(基础操作测试, 闭合已闭合的链) {
+  const int n = 40;
+  for (int 名数 : {2, 6}) {
+    auto y = [&](int j) { return "y" + std::to_string(j % 名数); };
+    auto 链 = [&] {
+      翊文值 e = 通({名("深")});
+      for (int j = 0; j < n; ++j) {
+        std::string x = "x" + std::to_string(j);
+        e = 测试::求值(基::进行抽象, {s(x), 通({名(x), e, 名(y(j))})});
+      }
+      return e;
+    };
+    for (std::string c : {"深", "y1", "无"}) {
+      SCOPED_TRACE(std::to_string(名数) + " names, closing " + c);
+      std::string 期 = "通用序列[" + (c == "深" ? std::to_string(n + 1) : "「 深 」") + "]";
+      for (int j = 0; j < n; ++j)
+        期 = "x" + std::to_string(j) + ".通用序列[1；" + 期 + "；" +
+             (y(j) == c ? std::to_string(n - j + 1) : "「 " + y(j) + " 」") + "]";
+      翊文值 e = 链();
+      uint64_t 次 = 垃圾回收次数;
+      翊文值 r = 测试::求值(基::进行抽象, {s(c), e});
+      EXPECT_EQ(表(r), c + "." + 期);
+      if (c == "无" && 次 == 垃圾回收次数) {
+        EXPECT_EQ(绑定构::取<1>(绑定构::取<1>(r)).载荷, 绑定构::取<1>(e).载荷);
+      }
+    }
+  }
+}
+
 TEST_F(基础操作测试, 完整性检查) {
   auto 查 = [](int64_t d, std::function<翊文值()> 式, std::string 果, bool 抛) {
     return 例{"", &基::表达式完整性检查, [=] { return std::vector{i(d), 式()}; }, 果, [](翊文值 v) {
