@@ -191,7 +191,7 @@ int 字号(std::string_view t) {
   return -1;
 }
 
-constexpr unsigned 头长 = 16;
+constexpr unsigned 头长 = 8;
 
 struct 行况 {
   int64_t 缩进 = 0;   // leading " " of the line's text
@@ -305,24 +305,22 @@ void 加行(行况& k, std::string_view t) {
   return k;
 }
 
-// The summary's sixth slot holds the 若 stack: for every 若 of the output
+// The summary's fifth slot holds the 若 stack: for every 若 of the output
 // that no later 否则 has paired, newest first, the indentation of its line;
 // null when it is not known (then the query walks the output).
-constexpr uint64_t 况槽 = 6;
+constexpr uint64_t 况槽 = 5;
 
 翊文值 存况(const 行况& k, 翊文值 若栈) {
   uint64_t 位 = (uint64_t)k.完 | (uint64_t)k.无效 << 1 | (uint64_t)k.有 << 2 | (uint64_t)k.字 << 18 |
                (uint64_t)k.尾数 << 20 | (uint64_t)k.尾[0] << 24 | (uint64_t)k.尾[1] << 32;
-  uint64_t 头0, 头1;
+  uint64_t 头0;
   std::memcpy(&头0, k.头, 8);
-  std::memcpy(&头1, k.头 + 8, 8);
   翊文值* p = 分配槽(况槽);
   p[0] = 整数(k.缩进);
   p[1] = 整数((int64_t)位);
   p[2] = 整数(k.去空长);
   p[3] = 整数((int64_t)头0);
-  p[4] = 整数((int64_t)头1);
-  p[5] = 若栈;
+  p[4] = 若栈;
   return 元组值(p, 况槽);
 }
 
@@ -349,7 +347,6 @@ void 查态(翊文值 态) {
       k.尾[1] = (unsigned char)(位 >> 32);
       k.去空长 = 整数值(p[2]);
       std::memcpy(k.头, &p[3].载荷, 8);
-      std::memcpy(k.头 + 8, &p[4].载荷, 8);
       return k;
     }
   }
@@ -360,7 +357,7 @@ void 查态(翊文值 态) {
 翊文值 读若栈(翊文值 态) {
   if (字段数(态) != 7) return 空值;
   翊文值 c = 态构::行况(态);
-  return 种类(c) == 种_元组 && 计数(c) == 况槽 ? 槽址(c)[5] : 空值;
+  return 种类(c) == 种_元组 && 计数(c) == 况槽 ? 槽址(c)[4] : 空值;
 }
 // The stack a list of texts starts with: known for an empty output only.
 翊文值 初栈(翊文值 片段) { return 是罄(片段) ? 罄() : 空值; }
@@ -449,8 +446,20 @@ bool 行含(翊文值 态, std::string_view 目标) {
   return 片段行含(目标, 态构::片段(态));
 }
 namespace {
-// Every member is asked, as 或者 takes both operands.
+// Every member is asked, as 或者 takes both operands: from the summary in
+// one reading when it answers them all.
 bool 任含(翊文值 态, std::initializer_list<std::string_view> 们) {
+  行况 k = 读况(态);
+  if (!k.无效) {
+    uint32_t 掩 = 0;
+    bool 全 = true;
+    for (std::string_view t : 们) {
+      int w = 词号(t);
+      全 = 全 && w >= 0;
+      if (w >= 0) 掩 |= 1u << w;
+    }
+    if (全) return (k.有 & 掩) != 0;
+  }
   bool r = false;
   for (std::string_view t : 们) r = 行含(态, t) || r;
   return r;
@@ -663,11 +672,17 @@ uint64_t 初始需槽() { return 态槽; }
   return 造态(罄(), 整数(0), 整数(0), 罄(), 罄(), 整数(-1), 存况(行况{}, 罄()));
 }
 
+namespace {
+// Every anchor character is encoded from a lead byte of 0xE4 or above: a
+// text without one neither pushes nor pops an anchor.
+bool 或有锚(std::string_view t) {
+  return !引起(t) && std::any_of(t.begin(), t.end(), [](char c) { return (unsigned char)c >= 0xE4; });
+}
+}  // namespace
+
 uint64_t 追加需槽(翊文值 文字) {
   std::string_view t = 视(文字, 串匹配);
-  // Every anchor character is encoded from a lead byte of 0xE4 or above.
-  bool 或有锚 = std::any_of(t.begin(), t.end(), [](char c) { return (unsigned char)c >= 0xE4; });
-  return 4 + 态槽 + (引起(t) || !或有锚 ? 0 : 2 * 推数(文逐(t)));
+  return 4 + 态槽 + (或有锚(t) ? 2 * 推数(文逐(t)) : 0);
 }
 
 翊文值 追加(翊文值 态, 翊文值 文字) {
@@ -694,7 +709,7 @@ uint64_t 追加需槽(翊文值 文字) {
   }
   std::vector<int64_t> 推;
   翊文值 底 = 锚们;
-  if (!引起(t)) 底 = 锚走(文逐(t), 列, 锚们, 推);
+  if (或有锚(t)) 底 = 锚走(文逐(t), 列, 锚们, 推);
   加行(k, t);
   翊文值 新锚 = 推上(推, 底);
   翊文值 片段 = 造缀(文字, 态构::片段(态));
@@ -992,21 +1007,33 @@ template <bool 文式>
   return v;
 }
 
-// The texts joined in writing order: measured, then copied from the last.
+// The texts joined in writing order, in one walk of the list: the texts are
+// gathered (newest first) and measured, then copied from the last. The
+// gathered bytes stay where they are while the room is made: static texts
+// never move, and the collection copies the heap texts to the new heap, so
+// they are read again from the list if it collects.
 翊文值 结果体(帧<1>& 上) {
   查态(上.参(0));
+  std::vector<std::string_view> 段;
   uint64_t 长 = 0;
   逐元(态构::片段(上.参(0)), 片段匹配, [&](std::string_view t) {
     长 += t.size();
     if (长 > 串长上限) 报错并中止("通字符拼接结果超过运行时长度上限");
+    段.push_back(t);
   });
-  上.留出(串槽数(长));
+  uint64_t 回收 = 垃圾回收次数;
+  分配额 额 = 上.预留(串槽数(长));
+  if (垃圾回收次数 != 回收) {
+    段.clear();
+    逐元(态构::片段(上.参(0)), 片段匹配, [&](std::string_view t) { 段.push_back(t); });
+  }
   翊文值 v;
   char* d = 新建串(长, &v) + 长;
-  逐元(态构::片段(上.参(0)), 片段匹配, [&](std::string_view t) {
+  for (std::string_view t : 段) {
     d -= t.size();
     std::memcpy(d, t.data(), t.size());
-  });
+  }
+  查分配额(额);
   return v;
 }
 
