@@ -1007,31 +1007,47 @@ template <bool 文式>
   return v;
 }
 
-// The texts joined in writing order, in one walk of the list: the texts are
-// gathered (newest first) and measured, then copied from the last. The
-// gathered bytes stay where they are while the room is made: static texts
-// never move, and the collection copies the heap texts to the new heap, so
-// they are read again from the list if it collects.
-翊文值 结果体(帧<1>& 上) {
-  查态(上.参(0));
-  std::vector<std::string_view> 段;
+// The texts of a 片段 list (newest first) into 段, with their total length.
+// Each cell of the list is made after the one it points to, so the cells lie
+// one below the other, mostly at a steady distance: the walk asks for the
+// memory some cells ahead at the last step's distance, so that it does not
+// wait for each cell in turn.
+uint64_t 收段(翊文值 l, std::vector<std::string_view>& 段) {
   uint64_t 长 = 0;
-  逐元(态构::片段(上.参(0)), 片段匹配, [&](std::string_view t) {
+  uint64_t 前 = 0;
+  for (; 是缀(l); l = 尾(l)) {
+    uint64_t 址 = l.载荷;
+    if (前 > 址) __builtin_prefetch(reinterpret_cast<const void*>(址 - 8 * (前 - 址)));
+    前 = 址;
+    std::string_view t = 视(头(l), 串匹配);
     长 += t.size();
     if (长 > 串长上限) 报错并中止("通字符拼接结果超过运行时长度上限");
     段.push_back(t);
-  });
+  }
+  查列(l, 片段匹配);
+  return 长;
+}
+
+// The texts joined in writing order, in one walk of the list: gathered and
+// measured, then copied from the last. The gathered bytes stay where they
+// are while the room is made unless it collects (the collection copies the
+// heap texts to another heap): then they are gathered again.
+翊文值 结果体(帧<1>& 上) {
+  查态(上.参(0));
+  std::vector<std::string_view> 段;
+  uint64_t 长 = 收段(态构::片段(上.参(0)), 段);
   uint64_t 回收 = 垃圾回收次数;
   分配额 额 = 上.预留(串槽数(长));
   if (垃圾回收次数 != 回收) {
     段.clear();
-    逐元(态构::片段(上.参(0)), 片段匹配, [&](std::string_view t) { 段.push_back(t); });
+    收段(态构::片段(上.参(0)), 段);
   }
   翊文值 v;
   char* d = 新建串(长, &v) + 长;
-  for (std::string_view t : 段) {
-    d -= t.size();
-    std::memcpy(d, t.data(), t.size());
+  for (uint64_t i = 0; i < 段.size(); ++i) {
+    if (i + 16 < 段.size()) __builtin_prefetch(段[i + 16].data());
+    d -= 段[i].size();
+    std::memcpy(d, 段[i].data(), 段[i].size());
   }
   查分配额(额);
   return v;
