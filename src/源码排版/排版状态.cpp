@@ -1009,15 +1009,16 @@ template <bool 文式>
 
 // The texts of a 片段 list (newest first) into 段, with their total length.
 // Each cell of the list is made after the one it points to, so the cells lie
-// one below the other, mostly at a steady distance: the walk asks for the
-// memory some cells ahead at the last step's distance, so that it does not
-// wait for each cell in turn.
+// one below the other, mostly at a steady distance (one above the other
+// where a collection has copied them): the walk asks for the memory some
+// cells ahead at the last step's distance, so that it does not wait for each
+// cell in turn.
 uint64_t 收段(翊文值 l, std::vector<std::string_view>& 段) {
   uint64_t 长 = 0;
-  uint64_t 前 = 0;
+  uint64_t 前 = l.载荷;
   for (; 是缀(l); l = 尾(l)) {
     uint64_t 址 = l.载荷;
-    if (前 > 址) __builtin_prefetch(reinterpret_cast<const void*>(址 - 8 * (前 - 址)));
+    __builtin_prefetch(reinterpret_cast<const void*>(址 + 16 * (址 - 前)));
     前 = 址;
     std::string_view t = 视(头(l), 串匹配);
     长 += t.size();
