@@ -1,8 +1,8 @@
 // The layout loop. One round places the first piece of the list and goes on
 // with the rest, so a list of any length runs in one frame; a bracket group
 // lays out its inside by a nested call and finishes when that returns. Every
-// value that outlives a round or a room-making step is in the frame: a round
-// makes room for all it may allocate first, then works without collecting.
+// round passes a safe point, and so does every step of it that allocates:
+// each value that outlives one is in the frame.
 #include "源码排版/排版循环.h"
 
 #include <string>

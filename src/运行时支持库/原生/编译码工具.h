@@ -315,9 +315,9 @@ inline 分配额 帧基::预留(uint64_t 槽数) const {
   留出(槽数);
   return {reinterpret_cast<uintptr_t>(翊文_当前分配指针) + 槽数 * sizeof(翊文值), 垃圾回收次数};
 }
-// In debug builds and under the stress switch, a step that took more than
-// its room, or collected inside it, ends the program: a count that is too
-// small fails the tests instead of eating the reserve.
+// In builds without NDEBUG and under the stress switch, a step that took
+// more than its room, or collected inside it, ends the program: a count that
+// is too small fails the tests instead of eating the reserve.
 [[noreturn]] void 分配超额();
 inline void 查分配额(const 分配额& 额) {
 #ifdef NDEBUG
