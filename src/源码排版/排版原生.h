@@ -3,10 +3,10 @@
 // of these calls a closure.
 //
 // Allocation: a function that builds values says how many heap slots it may
-// take (its 需槽 partner); the caller makes that room first (留出, with
-// every live value in its frame) and then calls it. Such a function never
-// collects, so values passed in stay valid throughout. Everything else here
-// allocates nothing.
+// take (its 需槽 partner); the caller makes that room first (预留, with
+// every live value in its frame), calls it and checks the count
+// (查分配额). Such a function never collects, so values passed in stay
+// valid throughout. Everything else here allocates nothing.
 //
 // The layout state carries 行况, a summary of its current line (the output
 // after its last "\n"): the leading blanks, the line without them (its
@@ -57,7 +57,7 @@ bool 行有而(翊文值 态);
 bool 行有会(翊文值 态);
 bool 行有鉴(翊文值 态);
 int64_t 行缩进(翊文值 态);  // 排版状态当前行缩进
-// 去行首空格 of the current line's text equals 文 (from the summary up to 16
+// 去行首空格 of the current line's text equals 文 (from the summary up to 8
 // bytes of 文).
 bool 去空行为(翊文值 态, std::string_view 文);
 // 文 occurs in the current line's text (from the summary for 若 and 虑).
@@ -79,8 +79,8 @@ uint64_t 缩进需槽(翊文值 态, int64_t 缩进);
 // 排版状态写文本.
 uint64_t 写文本需槽(翊文值 态, 翊文值 文字, int64_t 缩进);
 翊文值 写文本(翊文值 态, 翊文值 文字, int64_t 缩进, int64_t 宽, bool 可换行);
-// 排版状态设置缩进栈.
-inline constexpr uint64_t 设栈需槽 = 12;
+// 排版状态设置缩进栈: a state and, for a state without one, its line summary.
+inline constexpr uint64_t 设栈需槽 = 7 + 5;
 翊文值 设置缩进栈(翊文值 态, 翊文值 栈);
 
 // ---- piece lists -------------------------------------------------------------------------------

@@ -563,44 +563,47 @@ namespace {
 // counts), then the pairing's, then the conversion's.
 void 输入侧(翊文值 源码, 翊文值 词法列, 翊文值 渲, 片树& 树, 转果& 果) {
   std::string_view 源 = 视(源码, 匹配失败文本("（源码）：字符串"));
-  struct 数收 : 项收 {
+  // The scan runs once and keeps its items; the pairing and the conversion
+  // then go over them.
+  struct 项 {
+    uint8_t 种;  // 0 a token's place, 1 a name's or string's, 2 a line break
+    int64_t 甲, 乙;
+  };
+  struct 录收 : 项收 {
+    std::vector<项> 项们;
     uint64_t 要 = 0;
-    void 词(uint64_t, uint64_t) override { ++要; }
-    void 原(uint64_t, uint64_t) override { ++要; }
-    void 换(int64_t, int64_t) override {}
-  } 数;
-  扫描文本(源, 数);
+    void 词(uint64_t 始, uint64_t 止) override {
+      项们.push_back({0, (int64_t)始, (int64_t)止});
+      ++要;
+    }
+    void 原(uint64_t 始, uint64_t 止) override {
+      项们.push_back({1, (int64_t)始, (int64_t)止});
+      ++要;
+    }
+    void 换(int64_t n, int64_t 缩进) override { 项们.push_back({2, n, 缩进}); }
+  } 录;
+  扫描文本(源, 录);
   翊文值 坏;
   int64_t 有 = 列长(词法列, &坏);
   if (有 < 0) 原生匹配失败(坏, 词法们匹配);
-  if (数.要 > (uint64_t)有) throw 翊文事故{"布局扫描产生了多余的词法位置"};
-  if (数.要 < (uint64_t)有) throw 翊文事故{"布局扫描遗漏了词法单元"};
+  if (录.要 > (uint64_t)有) throw 翊文事故{"布局扫描产生了多余的词法位置"};
+  if (录.要 < (uint64_t)有) throw 翊文事故{"布局扫描遗漏了词法单元"};
   树.源 = 源;
-  树.片们.reserve(数.要);
+  树.片们.reserve(录.要);
   转换器 转{树, 果, false, 渲};
-  struct 转收 : 项收 {
-    转换器& 转;
-    std::string_view 源;
-    翊文值 余词;
-    转收(转换器& t, std::string_view s, 翊文值 w) : 转(t), 源(s), 余词(w) {}
-    翊文值 取() {
-      翊文值 t = 头(余词);
-      余词 = 尾(余词);
-      return t;
+  翊文值 余词 = 词法列;
+  for (const 项& x : 录.项们) {
+    if (x.种 == 2) {
+      if (!转.停) 转.换(x.甲, x.乙);
+      continue;
     }
-    void 词(uint64_t 始, uint64_t 止) override {
-      翊文值 t = 取();
-      if (!转.停) 转.普(t, 源.substr(始, 止 - 始));
-    }
-    void 原(uint64_t 始, uint64_t 止) override {
-      取();
-      if (!转.停) 转.原(源.substr(始, 止 - 始));
-    }
-    void 换(int64_t n, int64_t 缩进) override {
-      if (!转.停) 转.换(n, 缩进);
-    }
-  } 收{转, 源, 词法列};
-  扫描文本(源, 收);
+    翊文值 t = 头(余词);
+    余词 = 尾(余词);
+    if (转.停) continue;
+    std::string_view 段 = 源.substr((uint64_t)x.甲, (uint64_t)(x.乙 - x.甲));
+    if (x.种 == 0) 转.普(t, 段);
+    else 转.原(段);
+  }
   转.完();
 }
 

@@ -191,7 +191,7 @@ int 字号(std::string_view t) {
   return -1;
 }
 
-constexpr unsigned 头长 = 16;
+constexpr unsigned 头长 = 8;
 
 struct 行况 {
   int64_t 缩进 = 0;   // leading " " of the line's text
@@ -305,24 +305,22 @@ void 加行(行况& k, std::string_view t) {
   return k;
 }
 
-// The summary's sixth slot holds the 若 stack: for every 若 of the output
+// The summary's fifth slot holds the 若 stack: for every 若 of the output
 // that no later 否则 has paired, newest first, the indentation of its line;
 // null when it is not known (then the query walks the output).
-constexpr uint64_t 况槽 = 6;
+constexpr uint64_t 况槽 = 5;
 
 翊文值 存况(const 行况& k, 翊文值 若栈) {
   uint64_t 位 = (uint64_t)k.完 | (uint64_t)k.无效 << 1 | (uint64_t)k.有 << 2 | (uint64_t)k.字 << 18 |
                (uint64_t)k.尾数 << 20 | (uint64_t)k.尾[0] << 24 | (uint64_t)k.尾[1] << 32;
-  uint64_t 头0, 头1;
+  uint64_t 头0;
   std::memcpy(&头0, k.头, 8);
-  std::memcpy(&头1, k.头 + 8, 8);
   翊文值* p = 分配槽(况槽);
   p[0] = 整数(k.缩进);
   p[1] = 整数((int64_t)位);
   p[2] = 整数(k.去空长);
   p[3] = 整数((int64_t)头0);
-  p[4] = 整数((int64_t)头1);
-  p[5] = 若栈;
+  p[4] = 若栈;
   return 元组值(p, 况槽);
 }
 
@@ -349,7 +347,6 @@ void 查态(翊文值 态) {
       k.尾[1] = (unsigned char)(位 >> 32);
       k.去空长 = 整数值(p[2]);
       std::memcpy(k.头, &p[3].载荷, 8);
-      std::memcpy(k.头 + 8, &p[4].载荷, 8);
       return k;
     }
   }
@@ -360,7 +357,7 @@ void 查态(翊文值 态) {
 翊文值 读若栈(翊文值 态) {
   if (字段数(态) != 7) return 空值;
   翊文值 c = 态构::行况(态);
-  return 种类(c) == 种_元组 && 计数(c) == 况槽 ? 槽址(c)[5] : 空值;
+  return 种类(c) == 种_元组 && 计数(c) == 况槽 ? 槽址(c)[4] : 空值;
 }
 // The stack a list of texts starts with: known for an empty output only.
 翊文值 初栈(翊文值 片段) { return 是罄(片段) ? 罄() : 空值; }
@@ -449,8 +446,20 @@ bool 行含(翊文值 态, std::string_view 目标) {
   return 片段行含(目标, 态构::片段(态));
 }
 namespace {
-// Every member is asked, as 或者 takes both operands.
+// Every member is asked, as 或者 takes both operands: from the summary in
+// one reading when it answers them all.
 bool 任含(翊文值 态, std::initializer_list<std::string_view> 们) {
+  行况 k = 读况(态);
+  if (!k.无效) {
+    uint32_t 掩 = 0;
+    bool 全 = true;
+    for (std::string_view t : 们) {
+      int w = 词号(t);
+      全 = 全 && w >= 0;
+      if (w >= 0) 掩 |= 1u << w;
+    }
+    if (全) return (k.有 & 掩) != 0;
+  }
   bool r = false;
   for (std::string_view t : 们) r = 行含(态, t) || r;
   return r;
@@ -607,6 +616,7 @@ int64_t 相应若缩进(翊文值 态, int64_t 备用) {
 namespace {
 
 constexpr uint64_t 态槽 = 7 + 况槽;
+static_assert(设栈需槽 == 态槽);
 
 bool 锚开(std::string_view c) { return c == "会" || c == "鉴" || c == "化" || c == "承" || c == "受"; }
 
@@ -662,11 +672,17 @@ uint64_t 初始需槽() { return 态槽; }
   return 造态(罄(), 整数(0), 整数(0), 罄(), 罄(), 整数(-1), 存况(行况{}, 罄()));
 }
 
+namespace {
+// Every anchor character is encoded from a lead byte of 0xE4 or above: a
+// text without one neither pushes nor pops an anchor.
+bool 或有锚(std::string_view t) {
+  return !引起(t) && std::any_of(t.begin(), t.end(), [](char c) { return (unsigned char)c >= 0xE4; });
+}
+}  // namespace
+
 uint64_t 追加需槽(翊文值 文字) {
   std::string_view t = 视(文字, 串匹配);
-  // Every anchor character is encoded from a lead byte of 0xE4 or above.
-  bool 或有锚 = std::any_of(t.begin(), t.end(), [](char c) { return (unsigned char)c >= 0xE4; });
-  return 4 + 态槽 + (引起(t) || !或有锚 ? 0 : 2 * 推数(文逐(t)));
+  return 4 + 态槽 + (或有锚(t) ? 2 * 推数(文逐(t)) : 0);
 }
 
 翊文值 追加(翊文值 态, 翊文值 文字) {
@@ -693,7 +709,7 @@ uint64_t 追加需槽(翊文值 文字) {
   }
   std::vector<int64_t> 推;
   翊文值 底 = 锚们;
-  if (!引起(t)) 底 = 锚走(文逐(t), 列, 锚们, 推);
+  if (或有锚(t)) 底 = 锚走(文逐(t), 列, 锚们, 推);
   加行(k, t);
   翊文值 新锚 = 推上(推, 底);
   翊文值 片段 = 造缀(文字, 态构::片段(态));
@@ -830,8 +846,10 @@ using 帧 = 原生帧<N, 无局>;
 翊文值 重复字符串体(帧<2>& 上) {
   std::string_view t = 视(上.参(0), 串匹配);
   int64_t k = 数(上.参(1), 数匹配);
-  上.留出(重复槽(t, k));
-  return 重复(视(上.参(0), 串匹配), k);
+  分配额 额 = 上.预留(重复槽(t, k));
+  翊文值 v = 重复(视(上.参(0), 串匹配), k);
+  查分配额(额);
+  return v;
 }
 翊文值 字符显示宽度体(const 翊文值* 参) { return 整数(视(参[0], 串匹配).size() == 1 ? 1 : 2); }
 翊文值 字符列显示宽度体(const 翊文值* 参) {
@@ -879,15 +897,19 @@ template <bool 文式>
     if (引起(视(上.参(0), 串匹配))) return 上.参(2);
   }
   数(上.参(1), 数匹配);
-  上.留出(2 * 推数(逐()));
+  分配额 额 = 上.预留(2 * 推数(逐()));
   std::vector<int64_t> 推;
   翊文值 底 = 锚走(逐(), 整数值(上.参(1)), 上.参(2), 推);
-  return 推上(推, 底);
+  翊文值 v = 推上(推, 底);
+  查分配额(额);
+  return v;
 }
 
 翊文值 追加体(帧<2>& 上) {
-  上.留出(追加需槽(上.参(1)));
-  return 追加(上.参(0), 上.参(1));
+  分配额 额 = 上.预留(追加需槽(上.参(1)));
+  翊文值 v = 追加(上.参(0), 上.参(1));
+  查分配额(额);
+  return v;
 }
 
 // ---- current-line queries --------------------------------------------------------------------------------
@@ -964,36 +986,71 @@ template <bool 文式>
 // ---- writing ------------------------------------------------------------------------------------------------
 翊文值 保证换行体(帧<2>& 上) {
   int64_t n = 数(上.参(1), 数匹配);
-  上.留出(换行需槽(上.参(0), n));
-  return 保证换行(上.参(0), n);
+  分配额 额 = 上.预留(换行需槽(上.参(0), n));
+  翊文值 v = 保证换行(上.参(0), n);
+  查分配额(额);
+  return v;
 }
 翊文值 准备缩进体(帧<2>& 上) {
   int64_t n = 数(上.参(1), 数匹配);
-  上.留出(缩进需槽(上.参(0), n));
-  return 准备缩进(上.参(0), n);
+  分配额 额 = 上.预留(缩进需槽(上.参(0), n));
+  翊文值 v = 准备缩进(上.参(0), n);
+  查分配额(额);
+  return v;
 }
 翊文值 行宽缩进上限体(const 翊文值* 参) { return 整数(缩进上限(数(参[0], 数匹配))); }
 翊文值 写文本体(帧<5>& 上) {
   int64_t 缩进 = 数(上.参(2), 数匹配), 宽 = 数(上.参(3), 数匹配);
-  上.留出(写文本需槽(上.参(0), 上.参(1), 缩进));
-  return 写文本(上.参(0), 上.参(1), 缩进, 宽, 爻真(上.参(4)));
+  分配额 额 = 上.预留(写文本需槽(上.参(0), 上.参(1), 缩进));
+  翊文值 v = 写文本(上.参(0), 上.参(1), 缩进, 宽, 爻真(上.参(4)));
+  查分配额(额);
+  return v;
 }
 
-// The texts joined in writing order: measured, then copied from the last.
-翊文值 结果体(帧<1>& 上) {
-  查态(上.参(0));
+// The texts of a 片段 list (newest first) into 段, with their total length.
+// Each cell of the list is made after the one it points to, so the cells lie
+// one below the other, mostly at a steady distance (one above the other
+// where a collection has copied them): the walk asks for the memory some
+// cells ahead at the last step's distance, so that it does not wait for each
+// cell in turn.
+uint64_t 收段(翊文值 l, std::vector<std::string_view>& 段) {
   uint64_t 长 = 0;
-  逐元(态构::片段(上.参(0)), 片段匹配, [&](std::string_view t) {
+  uint64_t 前 = l.载荷;
+  for (; 是缀(l); l = 尾(l)) {
+    uint64_t 址 = l.载荷;
+    __builtin_prefetch(reinterpret_cast<const void*>(址 + 16 * (址 - 前)));
+    前 = 址;
+    std::string_view t = 视(头(l), 串匹配);
     长 += t.size();
     if (长 > 串长上限) 报错并中止("通字符拼接结果超过运行时长度上限");
-  });
-  上.留出(串槽数(长));
+    段.push_back(t);
+  }
+  查列(l, 片段匹配);
+  return 长;
+}
+
+// The texts joined in writing order, in one walk of the list: gathered and
+// measured, then copied from the last. The gathered bytes stay where they
+// are while the room is made unless it collects (the collection copies the
+// heap texts to another heap): then they are gathered again.
+翊文值 结果体(帧<1>& 上) {
+  查态(上.参(0));
+  std::vector<std::string_view> 段;
+  uint64_t 长 = 收段(态构::片段(上.参(0)), 段);
+  uint64_t 回收 = 垃圾回收次数;
+  分配额 额 = 上.预留(串槽数(长));
+  if (垃圾回收次数 != 回收) {
+    段.clear();
+    收段(态构::片段(上.参(0)), 段);
+  }
   翊文值 v;
   char* d = 新建串(长, &v) + 长;
-  逐元(态构::片段(上.参(0)), 片段匹配, [&](std::string_view t) {
-    d -= t.size();
-    std::memcpy(d, t.data(), t.size());
-  });
+  for (uint64_t i = 0; i < 段.size(); ++i) {
+    if (i + 16 < 段.size()) __builtin_prefetch(段[i + 16].data());
+    d -= 段[i].size();
+    std::memcpy(d, 段[i].data(), 段[i].size());
+  }
+  查分配额(额);
   return v;
 }
 

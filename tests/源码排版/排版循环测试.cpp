@@ -2,6 +2,8 @@
 #include "源码排版/排版循环.h"
 #include "源码排版/排版驱动.h"
 
+#include <gtest/gtest.h>
+
 #include "编译器核心/编译数据/构造表.h"
 #include "源码排版/排版原生.h"
 #include "测试工具.h"
@@ -124,6 +126,109 @@ TEST_F(排版循环, 强制换行后的后置注释留在行尾) {
             "「x」化「y」而 「：c：」\n  「z」");
   // Without a comment each still ends its line.
   EXPECT_EQ(排出({字("虑"), 原子("「x」"), 换(1, 0), 字("而"), 原子("「y」")}), "虑「x」\n而\n「y」");
+}
+
+// Lines indented past the constant blanks: the anchor of a 虑 at a deep
+// column. Every round makes room for the long runs of blanks it writes; under
+// the stress switch every step collects and a step that takes more than it
+// made room for ends the run. The heap is 1 MiB, smaller than the blanks of
+// all the lines at the deepest column.
+TEST_F(排版循环, 深锚列的缩进行) {
+  测试::准备(1);
+  for (int64_t K : {102, 1002, 80002}) {
+    std::string 名 = "「" + std::string((uint64_t)K - 8, 'a') + "」";
+    std::string 深(K, ' ');
+    auto 名子 = [&] { return 原子片构::造(测试::串(名)); };
+    struct 例 {
+      const char* 何;
+      std::function<翊文值()> 片;
+      int64_t 宽;
+      std::string 出;
+    };
+    const std::vector<例> 例们 = {
+        // 而 after a kept break goes to the column of its 虑.
+        {"续行而",
+         [&] {
+           return 测试::列({名子(), 字("者"),
+                            括号({字("虑"), 原子("「丙」"), 字("者"), 原子("「一零」"), 换(1, 0), 字("而"), 原子("「z」")}),
+                            字("也"), 句()});
+         },
+         200000, 名 + "者（虑「丙」者「一零」\n" + 深 + "而\n" + 深 + "「z」）也。\n"},
+        // 而 past the width goes there too.
+        {"溢出而",
+         [&] {
+           return 测试::列({名子(), 字("者"),
+                            括号({字("虑"), 原子("「丙」"), 字("者"), 原子(("「" + std::string(60, 'b') + "」").c_str()),
+                                  字("而"), 原子("「z」")}),
+                            字("也"), 句()});
+         },
+         K + 40,
+         名 + "者（虑「丙」者\n" + 深 + "  「" + std::string(60, 'b') + "」\n" + 深 + "而「z」\n）也。\n"},
+        // A leading comment and a broken group after it, at that column (the
+        // group's inside at the deepest indentation, 60).
+        {"深处注释与括号",
+         [&] {
+           return 测试::列({名子(), 字("者"),
+                            括号({字("虑"), 原子("「丙」"), 字("者"), 原子("「一零」"), 换(1, 0), 字("而"), 前注("c"),
+                                  原子("「z」"), 括号({原子("「p」"), 分(), 原子("「q」")})}),
+                            字("也"), 句()});
+         },
+         200000,
+         名 + "者（虑「丙」者「一零」\n" + 深 + "而\n" + 深 + "「：c：」\n" + 深 + "「z」（「p」；\n" + std::string(60, ' ') + "「q」\n" +
+             深 + "））也。\n"},
+    };
+    for (const 例& e : 例们) {
+      static 翊文值 半, 片;
+      static bool 已登记 = false;
+      if (!已登记) {
+        翊文_登记垃圾回收根(静态对象值(&半));
+        翊文_登记垃圾回收根(静态对象值(&片));
+        已登记 = true;
+      }
+      片 = e.片();
+      半 = 测试::求值(排::排版片列, {原::初始状态(), 片, 整数(0), 整数(2)});
+      翊文值 果 = 测试::求值(半, {整数(0), 整数(e.宽), 常爻(false), 整数(-1)});
+      半 = 空值;
+      片 = 空值;
+      // Compared as a flag: the texts are long.
+      std::string 出 = 文本(果);
+      EXPECT_TRUE(出 == e.出) << e.何 << " " << K << ": " << 出.size() << " bytes, not " << e.出.size();
+    }
+  }
+}
+
+// The whole pass on the first of those, from the source text: it succeeds
+// in a 1 MiB heap. The lexer and the parser walk the long name once per
+// character, so under the stress switch the column is smaller.
+TEST_F(排版循环, 一兆堆上深锚列的源码) {
+  测试::准备(1);
+  int64_t K = 测试::压力() ? 1002 : 80002;
+  std::string 名 = "「" + std::string((uint64_t)K - 8, 'a') + "」", 深(K, ' ');
+  std::string 源 = 名 + "者（虑「丙」者「一零」\n而「z」）也。\n";
+  翊文值 果 = 测试::求值(排::格式化源码, {测试::串("f"), 整数(200000), 测试::串(源)});
+  EXPECT_TRUE(测试::文(果) == 名 + "者（虑「丙」者「一零」\n" + 深 + "而\n" + 深 + "「z」）也。\n");
+}
+
+// A step that takes 取 slots after making room for 留, collecting inside
+// when 收; the check is on as under the stress switch.
+template <uint64_t 留, uint64_t 取, bool 收>
+跳转 额步(翊文值* 帧址) {
+  编译帧<> 上{帧址, 额步<留, 取, 收>};
+  上.发布();
+  翊文_回收压力 = true;
+  分配额 额 = 上.预留(留);
+  分配槽(取);
+  if (收) 翊文_函数调用前垃圾回收(栈指针值(帧址), 整数(编译帧<>::帧大小));
+  查分配额(额);
+  翊文_回收压力 = 测试::压力();
+  return 上.返回(整数(1));
+}
+
+TEST(排版分配额, 超出留出的分配结束运行) {
+  测试::准备(1);
+  EXPECT_EQ(整数值(测试::求值(测试::闭包(额步<4, 4, false>), {整数(0)})), 1);
+  EXPECT_DEATH(测试::求值(测试::闭包(额步<2, 3, false>), {整数(0)}), "原生步骤的分配超出了为它留出的空间");
+  EXPECT_DEATH(测试::求值(测试::闭包(额步<2, 0, true>), {整数(0)}), "原生步骤的分配超出了为它留出的空间");
 }
 
 }  // namespace

@@ -252,4 +252,28 @@ TEST_F(排版状态测试, 长文字追加) {
   EXPECT_EQ(末虑(态), (int64_t)(2 * n - 2));
   EXPECT_EQ(列(态), (int64_t)(2 * n + 2));
 }
+// The result text of many heap texts when the room for it is short: making
+// the room collects, the texts move to the new heap, and the result is read
+// from where they are now. The heap is filled with garbage up to the
+// collection threshold; the result is longer than the heap's reserve.
+TEST_F(排版状态测试, 结果在留出空间收集之后) {
+  测试::准备(1);
+  std::vector<std::string> 文们;
+  std::string 全;
+  for (int i = 0; i < 300; ++i) {
+    文们.push_back("「" + std::to_string(i * 7919) + std::string(500, (char)('a' + i % 26)) + "」");
+    全 += 文们.back();
+  }
+  翊文值& 态 = 追加后(文们);
+  // Under the stress switch every room-making collects anyway.
+  if (!测试::压力()) {
+    ASSERT_GT(串槽数(全.size()), (uint64_t)(当前堆结束 - 翊文_当前堆垃圾回收阈值));
+    ASSERT_LE(翊文_当前分配指针, 翊文_当前堆垃圾回收阈值);
+    分配槽((uint64_t)(翊文_当前堆垃圾回收阈值 - 翊文_当前分配指针));
+  }
+  uint64_t 回收 = 垃圾回收次数;
+  EXPECT_TRUE(结果(态) == 全);
+  EXPECT_GT(垃圾回收次数, 回收);
+}
+
 }  // namespace

@@ -5,6 +5,8 @@
 
 void 栈已溢出() { 报错并中止("翊文栈已溢出，请增大栈空间后重试"); }
 
+void 分配超额() { 报错并中止("原生步骤的分配超出了为它留出的空间"); }
+
 void 构造字段过多(uint64_t 号, uint64_t 数) {
   std::fprintf(stderr, "构造器 %llu 有 %llu 个字段，超过标签所能记录的十五个\n", (unsigned long long)号,
                (unsigned long long)数);

@@ -259,6 +259,11 @@ struct 帧基 {
   // is due to grow the heap and the room is still short. Like a safe point,
   // it may move every heap value.
   void 留出(uint64_t 槽数) const;
+  // Room for one bounded native step that does not collect: a safe point
+  // first, so that the step starts below the collection threshold and the
+  // heap's reserve is all the step's, then 留出. The step then checks with
+  // 查分配额 that it took no more than it asked for.
+  struct 分配额 预留(uint64_t 槽数) const;
   [[noreturn]] 跳转 未知序数() const;
 
  private:
@@ -298,6 +303,28 @@ struct 帧基 {
     return {末, g};
   }
 };
+
+// What a step made room for: where its allocation must end, and the
+// collections so far (a step inside its room never collects).
+struct 分配额 {
+  uintptr_t 止;
+  uint64_t 回收数;
+};
+inline 分配额 帧基::预留(uint64_t 槽数) const {
+  安全点();
+  留出(槽数);
+  return {reinterpret_cast<uintptr_t>(翊文_当前分配指针) + 槽数 * sizeof(翊文值), 垃圾回收次数};
+}
+// In builds without NDEBUG and under the stress switch, a step that took
+// more than its room, or collected inside it, ends the program: a count that
+// is too small fails the tests instead of eating the reserve.
+[[noreturn]] void 分配超额();
+inline void 查分配额(const 分配额& 额) {
+#ifdef NDEBUG
+  if (!翊文_回收压力) return;
+#endif
+  if (垃圾回收次数 != 额.回收数 || reinterpret_cast<uintptr_t>(翊文_当前分配指针) > 额.止) 分配超额();
+}
 
 // No locals.
 enum class 无局 { 局数 };
