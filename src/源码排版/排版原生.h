@@ -65,9 +65,17 @@ bool 行文含(翊文值 态, std::string_view 文);
 // 排版状态相应若缩进: walks back to the line of the matching 若.
 int64_t 相应若缩进(翊文值 态, int64_t 备用);
 
+// The 若 stack the state keeps (for each 若 no later 否则 has paired, newest
+// first, the indentation of its line), or null when it is not known.
+翊文值 若栈(翊文值 态);
+
 // ---- making layout states --------------------------------------------------------------------
 uint64_t 初始需槽();
 翊文值 初始状态();
+// A state with nothing written, at column 0 of an empty line, with the
+// breaks, stacks and last 虑 anchor given and the 若 stack 若栈 (known).
+// Takes 初始需槽 slots.
+翊文值 行首状态(翊文值 换行数, 翊文值 缩进栈, 翊文值 而锚栈, 翊文值 末虑锚, 翊文值 若栈);
 // 排版状态追加.
 uint64_t 追加需槽(翊文值 文字);
 翊文值 追加(翊文值 态, 翊文值 文字);

@@ -672,6 +672,14 @@ uint64_t 初始需槽() { return 态槽; }
   return 造态(罄(), 整数(0), 整数(0), 罄(), 罄(), 整数(-1), 存况(行况{}, 罄()));
 }
 
+翊文值 若栈(翊文值 态) {
+  查态(态);
+  return 读若栈(态);
+}
+翊文值 行首状态(翊文值 换行数, 翊文值 缩进栈, 翊文值 而锚栈, 翊文值 末虑锚, 翊文值 若栈) {
+  return 造态(罄(), 整数(0), 换行数, 缩进栈, 而锚栈, 末虑锚, 存况(行况{}, 若栈));
+}
+
 namespace {
 // Every anchor character is encoded from a lead byte of 0xE4 or above: a
 // text without one neither pushes nor pops an anchor.

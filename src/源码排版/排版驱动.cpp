@@ -204,21 +204,15 @@ constexpr uint64_t 块槽 = (uint64_t)块位::数;
 // What a piece's layout starts from and leaves: the fields of a state at a
 // cut beyond column 0, its empty current line and its output: the breaks,
 // the indentation stack, the anchors, the last 虑 anchor and the 若 stack.
-翊文值 若栈(翊文值 态) { return 槽址(构造排版状态构::行况(态))[5]; }
 翊文值 态要(翊文值 态) {
   return 造元组({构造排版状态构::连续换行数(态), 构造排版状态构::缩进栈(态), 构造排版状态构::而锚栈(态),
-                 构造排版状态构::末虑锚(态), 若栈(态)});
+                 构造排版状态构::末虑锚(态), 原生::若栈(态)});
 }
 翊文值 初态要() { return 造元组({整数(0), 罄(), 罄(), 整数(-1), 罄()}); }
 // The state a piece starts from: nothing written, the rest as 要 says.
-uint64_t 始态需槽() { return 原生::初始需槽() + 6 + 7; }
 翊文值 始态(翊文值 要) {
-  翊文值 初 = 原生::初始状态();
-  翊文值 况 = 构造排版状态构::行况(初);
-  const 翊文值* k = 槽址(况);
   const 翊文值* e = 槽址(要);
-  翊文值 新况 = 造元组({k[0], k[1], k[2], k[3], k[4], e[4]});
-  return 构造排版状态构::造(罄(), 整数(0), e[0], e[1], e[2], e[3], 新况);
+  return 原生::行首状态(e[0], e[1], e[2], e[3], e[4]);
 }
 
 // The state after a piece admits a cut: column 0 after a line break, and a
@@ -229,9 +223,7 @@ bool 可切(翊文值 态) {
   if (!是整数(构造排版状态构::当前列(态)) || 整数值(构造排版状态构::当前列(态)) != 0) return false;
   if (!是整数(构造排版状态构::连续换行数(态)) || 整数值(构造排版状态构::连续换行数(态)) < 1) return false;
   if (!是缀(构造排版状态构::片段(态))) return false;
-  翊文值 况 = 构造排版状态构::行况(态);
-  if (种类(况) != 种_元组 || 计数(况) != 6) return false;
-  return 种类(槽址(况)[5]) != 种_空值;
+  return 种类(原生::若栈(态)) != 种_空值;
 }
 
 // Where the text of the first pass's result can be cut: the byte offsets of
@@ -434,8 +426,10 @@ using 快帧 = 编译帧<快局>;
     上[余] = 尾(上[余]);
   }
   if (!是缀(上[余])) {
-    上.留出(接文需槽(上[块列]));
-    return 遍毕(上, 接文(上[块列]));
+    分配额 额 = 上.预留(接文需槽(上[块列]));
+    翊文值 全文 = 接文(上[块列]);
+    查分配额(额);
+    return 遍毕(上, 全文);
   }
   翊文值 b = 头(上[余]);
   if (是空(块(b, 块位::片))) return 上.全调用<2, 原生::输入侧末>({块(b, 块位::文), 块(b, 块位::词)}, 块补片);
@@ -445,8 +439,9 @@ using 快帧 = 编译帧<快局>;
   using enum 快局;
   翊文值 b = 头(上[余]);
   块(b, 块位::始) = 上[态始];
-  上.留出(始态需槽());
+  分配额 额 = 上.预留(原生::初始需槽());
   翊文值 态 = 始态(上[态始]);
+  查分配额(额);
   b = 头(上[余]);
   return 上.依次调用(排版片列,
                      {态, 块(b, 块位::片), 整数(0), 整数(2), 整数(0), 上[宽], 常爻(false), 整数(-1)}, 块排);
@@ -487,8 +482,9 @@ using 快帧 = 编译帧<快局>;
           if (是空(上[块列]) && !爻真(上[不分块]) && !是空(上[片])) {
             std::vector<切点> 点 = 切点们(上[源], 上[词]);
             if (!点.empty()) {
-              上.留出(切块需槽(上[源], 上[词], 点));
+              分配额 额 = 上.预留(切块需槽(上[源], 上[词], 点));
               上[块列] = 切块(上[源], 上[词], 点);
+              查分配额(额);
               return 块输入侧(上);
             }
           }
