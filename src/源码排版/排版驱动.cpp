@@ -218,6 +218,7 @@ constexpr uint64_t 块槽 = (uint64_t)块位::数;
 // The state after a piece admits a cut: column 0 after a line break, and a
 // 若 stack that is known (so no query walked back over the output).
 bool 是整数(翊文值 v) { return 种类(v) == 种_整数; }
+bool 是空(翊文值 v) { return v.载荷 == 0 && v.标签 == 0; }
 bool 可切(翊文值 态) {
   if (!构造排版状态构::是(态) || 字段数(态) != 7) return false;
   if (!是整数(构造排版状态构::当前列(态)) || 整数值(构造排版状态构::当前列(态)) != 0) return false;
@@ -281,32 +282,48 @@ std::vector<切点> 切点们(翊文值 源, 翊文值 词列) {
   if ((int64_t)收.词数 != 列长(词列, &坏)) return {};
   return 收.点;
 }
-uint64_t 切块需槽(翊文值 源, 翊文值 词列, const std::vector<切点>& 点) {
+uint64_t 切块需槽(翊文值 源, const std::vector<切点>& 点) {
   uint64_t n = 0, 前 = 0;
   for (uint64_t i = 0; i <= 点.size(); ++i) {
     uint64_t 止 = i < 点.size() ? 点[i].位 : 串长(源);
     n += 串槽数(止 - 前) + 块槽 + 2;
     前 = 止;
   }
-  翊文值 坏;
-  return n + 2 * (uint64_t)std::max<int64_t>(列长(词列, &坏), 0);
+  return n;
 }
+// The token list is cut where the pieces end, in place: its cells become
+// the pieces' lists, so that cutting copies no token.
 翊文值 切块(翊文值 源, 翊文值 词列, const std::vector<切点>& 点) {
   std::vector<翊文值> 块们;
   uint64_t 前 = 0, 前词 = 0;
   for (uint64_t i = 0; i <= 点.size(); ++i) {
     uint64_t 止 = i < 点.size() ? 点[i].位 : 串长(源);
     uint64_t 止词 = i < 点.size() ? 点[i].词数 : UINT64_MAX;
-    // This piece's tokens, in a list of their own.
-    翊文值 反 = 罄();
-    for (; 前词 < 止词 && 是缀(词列); ++前词, 词列 = 尾(词列)) 反 = 造缀(头(词列), 反);
-    翊文值 b = 造元组({造串(串字节址(源) + 前, 止 - 前), 就地反转(反, 罄()), 常爻(false), 空值, 空值, 空值});
+    翊文值 首 = 词列, 末 = 空值;
+    for (; 前词 < 止词 && 是缀(词列); ++前词, 词列 = 尾(词列)) 末 = 词列;
+    if (是空(末)) 首 = 罄();
+    else 缀构::取<1>(末) = 罄();
+    翊文值 b = 造元组({造串(串字节址(源) + 前, 止 - 前), 首, 常爻(false), 空值, 空值, 空值});
     块们.push_back(b);
     前 = 止;
   }
   翊文值 l = 罄();
   for (uint64_t i = 块们.size(); i-- > 0;) l = 造缀(块们[i], l);
   return l;
+}
+
+// The tokens of the pieces, joined in a new list.
+uint64_t 接词需槽(翊文值 块列) {
+  uint64_t n = 0;
+  翊文值 坏;
+  for (翊文值 l = 块列; 是缀(l); l = 尾(l)) n += (uint64_t)std::max<int64_t>(列长(块(头(l), 块位::词), &坏), 0);
+  return 2 * n;
+}
+翊文值 接词(翊文值 块列) {
+  翊文值 反 = 罄();
+  for (翊文值 l = 块列; 是缀(l); l = 尾(l))
+    for (翊文值 w = 块(头(l), 块位::词); 是缀(w); w = 尾(w)) 反 = 造缀(头(w), 反);
+  return 就地反转(反, 罄());
 }
 
 // The texts of the pieces, joined.
@@ -328,13 +345,14 @@ uint64_t 接文需槽(翊文值 块列) {
   return v;
 }
 
-// The pass loop. 已析 holds the tokens of the latest pass that parsed and
-// 增量 what that parse drew from the counter. 块列 the pieces while passes
-// go by piece (null otherwise), 余 the next piece of a walk over them, 态始
-// the starting state of that piece.
-enum class 快局 { 数, 路, 宽, 源, 词, 首词, 已析, 增量, 前号, 片, 块列, 不分块, 余, 态始, 甲, 局数 };
+// The pass loop. 首词 holds the input's tokens, 词 this pass's, 已析 those
+// of the latest pass that parsed and 增量 what that parse drew from the
+// counter. While passes go by piece, 块列 holds the pieces (null otherwise)
+// and their tokens are all the passes keep: they equal the input's, and 终检
+// is the final check's answer for them. 余 is the next piece of a walk over
+// them, 态始 the state the piece starts from.
+enum class 快局 { 数, 路, 宽, 源, 词, 首词, 已析, 增量, 前号, 片, 块列, 不分块, 终检, 余, 态始, 甲, 局数 };
 
-bool 是空(翊文值 v) { return v.载荷 == 0 && v.标签 == 0; }
 翊文值 计数格() { return 拓展库::顺序标识符::顺序标识符::内部存储; }
 void 推进计数(翊文值 增量) {
   翊文值 号 = 翊文_读取引用(计数格());
@@ -384,6 +402,11 @@ using 快帧 = 编译帧<快局>;
 跳转 改整遍(快帧& 上) {
   using enum 快局;
   推进计数(整数((int64_t)(0 - (uint64_t)整数值(上[增量]))));
+  // The pieces' tokens, joined, stand for the input's from here.
+  分配额 额 = 上.预留(接词需槽(上[块列]));
+  上[首词] = 接词(上[块列]);
+  查分配额(额);
+  上[已析] = 上[首词];
   上[块列] = 空值;
   上[不分块] = 常爻(true);
   return 上.调用(词法::词法解析顶层, 上[源], 整遍词);
@@ -451,7 +474,8 @@ using 快帧 = 编译帧<快局>;
 跳转 遍毕(快帧& 上, 翊文值 果) {
   using enum 快局;
   if (同串(果, 上[源])) {
-    if (!词法列同(上[首词], 上[词])) return 上.事故("源码排版改变了词法内容或注释方向");
+    bool 同 = 是空(上[块列]) ? 词法列同(上[首词], 上[词]) : 爻真(上[终检]);
+    if (!同) return 上.事故("源码排版改变了词法内容或注释方向");
     return 上.返回(果);
   }
   上[源] = 果;
@@ -482,9 +506,12 @@ using 快帧 = 编译帧<快局>;
           if (是空(上[块列]) && !爻真(上[不分块]) && !是空(上[片])) {
             std::vector<切点> 点 = 切点们(上[源], 上[词]);
             if (!点.empty()) {
-              分配额 额 = 上.预留(切块需槽(上[源], 上[词], 点));
+              上[终检] = 常爻(词法列同(上[首词], 上[词]));
+              分配额 额 = 上.预留(切块需槽(上[源], 点));
               上[块列] = 切块(上[源], 上[词], 点);
               查分配额(额);
+              // This pass's tokens now belong to the pieces.
+              上[词] = 上[首词] = 上[已析] = 空值;
               return 块输入侧(上);
             }
           }
