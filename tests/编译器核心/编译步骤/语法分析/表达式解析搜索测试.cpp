@@ -126,6 +126,29 @@ TEST_F(运行时测试, 调用链) {
   EXPECT_TRUE(得 == 树 + " #9[「z」]]") << 得.substr(0, 200);
 }
 
+// Elaborations that are wholly native run inside the parse: their results,
+// a refusal, and a message decorated once with the stack and the operator.
+TEST_F(运行时测试, 原生阐述) {
+  struct 例 {
+    const char* 源;
+    const char* 树;
+  };
+  for (const 例& e : std::vector<例>{
+           {"（「a」与「b」）；「c」", "#35[#37[「a」 「b」] 「c」]"},
+           {"鉴「x」而有「a」则「b」或有「c」则「d」", "#19[「x」 #15[「a」 「b」] #15[「c」 「d」]]"},
+           {"若「c」则「a」否则「b」", "#24[「c」 「a」 「b」]"},
+           {"「T」合「U」也「x」", "#36[#38[「T」 「U」] 「x」]"},
+       }) {
+    EXPECT_EQ(树测::描述(测试::求值(解::进行解析, {测试::串(""), 词法(e.源)})), e.树) << e.源;
+  }
+  // 〇传〇 refuses a head that is no foreign-call head: no reading is left.
+  EXPECT_EQ(所抛("「f」传「x」"), "无法解析，可能的理解：\n\n输入是：[「 f 」；『传』ᶜ[]；「 x 」]");
+  EXPECT_EQ(所抛("鉴「x」而「y」"),
+            "内161：期待模式匹配分支\n"
+            "当前栈是：（已反转）操作符(鉴〇而〇(鉴〇而〇)(30).0)：鉴|··式：「 x 」|··操作符(鉴〇而〇(鉴〇而〇)(30).2)：而|··式：「 y 」|\n"
+            "操作符是：鉴〇而〇(鉴〇而〇)(30)");
+}
+
 // The 〇于〇 operator of the built-in set.
 翊文值 第于符() {
   for (翊文值 符 : 测试::列元素(总::默认操作符))
