@@ -9,6 +9,7 @@
 
 #include "标准库/数据结构/爻术.h"
 #include "标准库/语言核心/异常.h"
+#include "编译器核心/编译数据/抽象绑定树结构/抽象语法树/抽象语法树方法.h"
 #include "编译器核心/编译数据/抽象绑定树结构/抽象语法树/抽象语法树表示.h"
 #include "编译器核心/编译数据/操作符/内建操作符/内建操作符对象定义.h"
 #include "编译器核心/编译数据/操作符/内建操作符/内建操作符类型定义.h"
@@ -118,6 +119,7 @@ void 填组(翊文值& 槽, std::initializer_list<翊文值*> 成员) {
 // ==== the reduction and the search ================================================
 namespace 符操 = 编译数据::操作符::操作符操作;
 namespace 表示 = 编译数据::抽象绑定树结构::抽象语法树::抽象语法树表示;
+namespace 法 = 编译数据::抽象绑定树结构::抽象语法树::抽象语法树方法;
 namespace 输出 = 编译数据::编译配置::编译期输出;
 namespace 配 = 编译数据::编译配置::全局配置;
 namespace 合集 = 函数合集;
@@ -264,14 +266,23 @@ bool 属此符(翊文值 素, int64_t 标号, 翊文值 关键词) {
 
 // The arguments of the elements in 素余 against the components in 件余 (both
 // locals of 上, walked to their ends), newest first in 果. False when they
-// do not fit.
+// do not fit. A call still being extended (法::是待接调用) becomes its node
+// here, unless it is the first element and 留首 asks for it as it is.
 template <class 帧>
-bool 取参数(帧& 上, int64_t 标号, 翊文值& 素余, 翊文值& 件余, 翊文值& 果) {
+bool 取参数(帧& 上, int64_t 标号, 翊文值& 素余, 翊文值& 件余, 翊文值& 果, bool 留首 = false) {
   if (长(素余) != 长(件余)) throw 翊文事故{"栈与组件长度必须相等"};
   果 = 罄();
   bool 合 = true;
-  while (是缀(素余)) {
+  for (bool 首 = true; 是缀(素余); 首 = false) {
     翊文值 素 = 头(素余), 件 = 头(件余);
+    if (合 && 元素组件构::是(件) && 栈式构::是(素) && 法::是待接调用(栈式构::式(素)) && !(留首 && 首)) {
+      翊文值 式 = 法::实现待接调用(上, 栈式构::式(素));
+      果 = 造缀(式, 果);
+      素余 = 尾(素余);
+      件余 = 尾(件余);
+      上.循环点();
+      continue;
+    }
     素余 = 尾(素余);
     件余 = 尾(件余);
     if (!合) continue;
@@ -519,6 +530,21 @@ void 推值(机帧& 上, 翊文值 v) {
   throw 翊文事故{"405无法进行栈尾规约"};
 }
 
+翊文值 延标记(翊文值 符, 翊文值 素们, 翊文值 组);
+
+// For the built-in 〇于〇 and 〇授以〇 (their own elaboration, not just their
+// id) the argument's form, else null. Not while trees are traced: the trace
+// prints the nodes as they are made.
+翊文值 调用形(翊文值 符) {
+  namespace 内 = 编译数据::操作符::内建操作符::内建操作符对象定义;
+  auto 同 = [](翊文值 a, 翊文值 b) { return a.载荷 == b.载荷 && a.标签 == b.标签; };
+  if (!构造操作符构::是(符) || 输出::调试频道开启("log_print_tree")) return 空值;
+  翊文值 阐 = 构造操作符构::阐述(符);
+  if (构造操作符构::是(内::函数调用操作符) && 同(阐, 构造操作符构::阐述(内::函数调用操作符))) return 显式构::造();
+  if (构造操作符构::是(内::隐函数调用操作符) && 同(阐, 构造操作符构::阐述(内::隐函数调用操作符))) return 隐式构::造();
+  return 空值;
+}
+
 // 尾规约续: the readings in 乙 in turn against the stack in 甲, stacks found
 // newest first in 丙. Returns true when a call was started in 跳.
 bool 尾规约步(机帧& 上, 跳转* 跳) {
@@ -547,14 +573,47 @@ bool 尾规约步(机帧& 上, 跳转* 跳) {
     }
     上[庚] = 上[戊];
     上[辛] = 符组(上[丁]);
-    if (!取参数(上, 符标号(上[丁]), 上[庚], 上[辛], 上[壬])) {
+    翊文值 形 = 爻真(上[延]) ? 调用形(上[丁]) : 空值;
+    bool 接 = 种类(形) != 种_空值;
+    if (!取参数(上, 符标号(上[丁]), 上[庚], 上[辛], 上[壬], 接)) {
       很详细([] { return std::string("参数获取失败"); });
       上.循环点();
       continue;
     }
     很详细([] { return std::string("参数获取成功"); });
     上[壬] = 就地反转(上[壬], 罄());
+    if (接) {
+      // What the elaboration gives, 有 the call with the argument added,
+      // without copying the arguments so far.
+      上.留出(法::待接加参槽数 + 16);
+      翊文值 式 = 法::待接调用加参(头(上[壬]), 调用形(上[丁]), 头(尾(上[壬])));
+      翊文值 m = 延标记(上[丁], 上[戊], 符组(上[丁]));
+      上[丙] = 造缀(造缀(栈式构::造(式, m), 上[己]), 上[丙]);
+      上.循环点();
+      continue;
+    }
     推务(上, 阐述后, {上[甲], 上[乙], 上[丙], 上[丁], 上[戊], 上[己]});
+    if (原生体 本 = 编译数据::操作符::内建操作符::内建操作符对象定义::阐述原生体(
+            符字段(上[丁], 构造操作符构::阐述))) {
+      // A native elaboration runs here, as its closure would, with its
+      // message decorated as the handler below would decorate it.
+      上.安全点();
+      上.发布();
+      翊文值 参[2] = {上[文件], 上[壬]};
+      翊文值 r;
+      try {
+        r = 本(参);
+      } catch (const 翊文事故& e) {
+        std::string 文 = e.消息;
+        文 += "\n当前栈是：";
+        符操::写栈(文, 上[甲]);
+        文 += "\n操作符是：";
+        符操::写操作符(文, 上[丁]);
+        throw 翊文事故{文};
+      }
+      推值(上, r);
+      return false;
+    }
     翊文值 体 = 造元组({函数指针值(阐述体码), 符字段(上[丁], 构造操作符构::阐述), 上[文件], 上[壬]});
     上[壬] = 体;
     翊文值 处理 = 造元组({函数指针值(阐述错码), 上[甲], 上[丁]});
@@ -876,7 +935,7 @@ void 展开标记(机帧& 上) {
           return 文;
         });
         推务(上, 单步读法起, {项(1)});
-        return 上.依次调用(表达式解析输入分析::分析输入, {项(1), 项(2), 上[记录]}, 2);
+        return 上.全调用<3, 表达式解析输入分析::分析输入末>({项(1), 项(2), 上[记录]}, 2);
       }
       case 单步读法起:
         推务(上, 单步读法, {取值(上), 项(1), 罄()});
@@ -943,9 +1002,9 @@ void 展开标记(机帧& 上) {
         break;
       }
       case 所有单步收:
-        上[甲] = 取值(上);
-        上[乙] = 项(2);
-        倒接(上, 甲, 乙);
+        // The step's list is its own (see 映射收): turned round onto the
+        // back of the work list in place.
+        上[乙] = 就地反转(取值(上), 项(2));
         推务(上, 所有, {项(1), 上[乙], 项(3)});
         break;
       case 所有完成起:
@@ -961,6 +1020,11 @@ void 展开标记(机帧& 上) {
           }
           if (!是缀(上[甲])) 原生匹配失败(上[甲], 列匹配);
           翊文值 果 = 完成结果(头(上[甲]));
+          if (种类(果) != 种_空值 && 法::是待接调用(元组项(果, 0))) {
+            上[戊] = 果;
+            翊文值 式 = 法::实现待接调用(上, 元组项(上[戊], 0));
+            果 = 造元组({式, 元组项(上[戊], 1)});
+          }
           if (种类(果) == 种_空值) {
             上[戊] = 头(上[甲]);
             推务(上, 所有完成, {尾(上[甲]), 项(2), 项(3), 上[丙]});
@@ -993,22 +1057,14 @@ void 展开标记(机帧& 上) {
         break;
       }
       case 映射收:
-        上[甲] = 取值(上);
-        上[乙] = 项(4);
-        // A result list is the callee's own: one of a single element is
-        // the accumulator as it is.
-        if (是罄(上[乙]) && 是缀(上[甲]) && 是罄(尾(上[甲]))) {
-          上[乙] = 上[甲];
-        } else {
-          倒接(上, 甲, 乙);
-        }
+        // A result list is the callee's own, made fresh for its caller and
+        // held by nothing else: its cells go onto the accumulator in place.
+        上[乙] = 就地反转(取值(上), 项(4));
         推务(上, 映射, {项(1), 项(2), 项(3), 上[乙]});
         break;
       case 连接:
         上[丙] = 取值(上);
-        上[甲] = 取值(上);
-        上[乙] = 罄();
-        倒接(上, 甲, 乙);
+        上[乙] = 就地反转(取值(上), 罄());
         推值(上, 就地反转(上[乙], 上[丙]));
         break;
       case 丢:

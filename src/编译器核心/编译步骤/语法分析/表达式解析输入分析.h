@@ -18,6 +18,8 @@ extern 翊文值 扫描绑定;                    // 输入 截止 截止栈素 
 extern 翊文值 处理下个字符开始;            // 已有 输入 → 列<输入读法>
 extern 翊文值 处理下个字符后续;            // 已有 输入 → 列<输入读法>
 extern 翊文值 分析输入;                    // 已有 输入 记录失败 → 列<输入读法>
+// The last stage of 分析输入, for a call with all three arguments at once.
+跳转 分析输入末(翊文值* 帧);
 // Between these two calls a parse runs: the analysis may keep what it found
 // below a stack cell (see the module). The parse calls the second however
 // it ends.

@@ -76,6 +76,79 @@ TEST_F(运行时测试, 无法解析时列出失败的分支) {
             "输入是：[『寻』ᶜ[]；『观』ᶜ[]；「 a 」；『【』ᶜ[]；『】』ᶜ[]]");
 }
 
+// A chain of 于 and 授以 grows one call node: the same tree and the same
+// texts whether the chain ends, is grouped, or dies with the call still
+// being extended on the stack.
+TEST_F(运行时测试, 调用链) {
+  struct 例 {
+    const char* 源;
+    const char* 树;
+  };
+  for (const 例& e : std::vector<例>{
+           {"「f」授以「T」授以「U」于「a」于「b」", "#8[「f」 #9[「T」] #9[「U」] #9[「a」] #9[「b」]]"},
+           {"（「f」于「a」）于「b」于「c」", "#8[「f」 #9[「a」] #9[「b」] #9[「c」]]"},
+           {"「f」于（「g」于「a」于「b」）于「c」", "#8[「f」 #9[#8[「g」 #9[「a」] #9[「b」]]] #9[「c」]]"},
+           {"「f」于「a」于「b」；「g」", "#35[#8[「f」 #9[「a」] #9[「b」]] 「g」]"},
+           {"「f」于「a」于「b」与「c」于「d」", "#37[#8[「f」 #9[「a」] #9[「b」]] #8[「c」 #9[「d」]]]"},
+       }) {
+    EXPECT_EQ(树测::描述(测试::求值(解::进行解析, {测试::串(""), 词法(e.源)})), e.树) << e.源;
+  }
+  struct 错例 {
+    const char* 源;
+    const char* 文;
+  };
+  for (const 错例& e : std::vector<错例>{
+           // The dead branch lists the call of three arguments that was still growing.
+           {"「f」授以「T」于「a」于「b」于「c」【】",
+            "无法解析，可能的理解：\n"
+            "（已反转）式：ap[「 f 」；arg（隐式）[「 T 」]；arg[「 a 」]；arg[「 b 」]]|··操作符(〇于〇(〇于〇)(2).1)：于|··"
+            "式：「 c 」|··操作符(〇【】(〇【】)(26).1)：【】|\n"
+            "输入是：[「 f 」；『授』ᶜ[]；『以』ᶜ[]；「 T 」；『于』ᶜ[]；「 a 」；『于』ᶜ[]；「 b 」；『于』ᶜ[]；「 c 」；『【』ᶜ[]；『】』ᶜ[]]"},
+           // An elaboration that refuses shows the stack with the call in it.
+           {"「f」于「a」于「b」于「t」中「y」",
+            "中后必须是整数：y\n"
+            "当前栈是：（已反转）式：ap[「 f 」；arg[「 a 」]；arg[「 b 」]]|··操作符(〇于〇(〇于〇)(2).1)：于|··式：「 t 」|··"
+            "操作符(〇中〇(〇中〇)(27).1)：中|··式：「 y 」|\n"
+            "操作符是：〇中〇(〇中〇)(27)"},
+       }) {
+    EXPECT_EQ(所抛(e.源), e.文) << e.源;
+  }
+  // A long chain, and a grouped one extended again: every argument in order.
+  const int n = 测试::压力() ? 60 : 3000;
+  std::string 源 = "「f」授以「T」", 树 = "#8[「f」 #9[「T」]";
+  for (int i = 0; i < n; ++i) {
+    源 += "于「a" + std::to_string(i) + "」";
+    树 += " #9[「a" + std::to_string(i) + "」]";
+  }
+  std::string 得 = 树测::描述(测试::求值(解::进行解析, {测试::串(""), 词法(源)}));
+  EXPECT_TRUE(得 == 树 + "]") << 得.substr(0, 200);
+  得 = 树测::描述(测试::求值(解::进行解析, {测试::串(""), 词法("（" + 源 + "）于「z」")}));
+  EXPECT_TRUE(得 == 树 + " #9[「z」]]") << 得.substr(0, 200);
+}
+
+// Elaborations that are wholly native run inside the parse: their results,
+// a refusal, and a message decorated once with the stack and the operator.
+TEST_F(运行时测试, 原生阐述) {
+  struct 例 {
+    const char* 源;
+    const char* 树;
+  };
+  for (const 例& e : std::vector<例>{
+           {"（「a」与「b」）；「c」", "#35[#37[「a」 「b」] 「c」]"},
+           {"鉴「x」而有「a」则「b」或有「c」则「d」", "#19[「x」 #15[「a」 「b」] #15[「c」 「d」]]"},
+           {"若「c」则「a」否则「b」", "#24[「c」 「a」 「b」]"},
+           {"「T」合「U」也「x」", "#36[#38[「T」 「U」] 「x」]"},
+       }) {
+    EXPECT_EQ(树测::描述(测试::求值(解::进行解析, {测试::串(""), 词法(e.源)})), e.树) << e.源;
+  }
+  // 〇传〇 refuses a head that is no foreign-call head: no reading is left.
+  EXPECT_EQ(所抛("「f」传「x」"), "无法解析，可能的理解：\n\n输入是：[「 f 」；『传』ᶜ[]；「 x 」]");
+  EXPECT_EQ(所抛("鉴「x」而「y」"),
+            "内161：期待模式匹配分支\n"
+            "当前栈是：（已反转）操作符(鉴〇而〇(鉴〇而〇)(30).0)：鉴|··式：「 x 」|··操作符(鉴〇而〇(鉴〇而〇)(30).2)：而|··式：「 y 」|\n"
+            "操作符是：鉴〇而〇(鉴〇而〇)(30)");
+}
+
 // The 〇于〇 operator of the built-in set.
 翊文值 第于符() {
   for (翊文值 符 : 测试::列元素(总::默认操作符))

@@ -3,7 +3,11 @@
 // the built-in constants; variable and reference queries; binder
 // transformations.
 #pragma once
+#include <string>
+
 #include "值.h"
+
+struct 帧基;
 
 namespace 编译器核心::编译数据::抽象绑定树结构::抽象语法树::抽象语法树方法 {
 extern 翊文值 参数节点式;
@@ -45,5 +49,22 @@ extern 翊文值 打开首隐式派类型;
 extern 翊文值 解构抽象不重复名并继续;
 extern 翊文值 是直接返回自由变量绑定;
 extern 翊文值 表达式收集元素;
+
+// A call that 于 and 授以 extend one argument at a time while a whole parse
+// runs: the pair (前, 倒加), the call's list being 前 followed by 倒加
+// turned round. Extending costs a few slots whatever the length; the call
+// node itself is made once, when something other than the next extension
+// reads it. Expressions are constructed values, so no expression is a pair.
+bool 是待接调用(翊文值 v);
+// 添加函数调用参数 式 形 参 as such a pair; 式 may be one already. At most
+// 待接加参槽数 slots, no collection.
+constexpr uint64_t 待接加参槽数 = 16;
+翊文值 待接调用加参(翊文值 式, 翊文值 形, 翊文值 参);
+// The call node: what 添加函数调用参数 gives for the same arguments. May
+// collect (the pair is kept above 上's frame meanwhile).
+翊文值 实现待接调用(const 帧基& 上, 翊文值 待);
+// As 表达式表示 writes the call node.
+void 写待接调用(std::string& 出, 翊文值 待);
+
 跳转 初始化(翊文值* 帧);
 }  // namespace 编译器核心::编译数据::抽象绑定树结构::抽象语法树::抽象语法树方法

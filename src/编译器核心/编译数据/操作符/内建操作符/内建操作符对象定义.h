@@ -111,4 +111,7 @@ template <unsigned 数, unsigned 名位, unsigned 体位, 翊文值 (*抽象)(),
     default: 上.未知序数();
   }
 }
+// The native body of an elaboration of this module whose whole work is
+// native (given the file name and the argument list), else null.
+原生体 阐述原生体(翊文值 阐述);
 }  // namespace 编译器核心::编译数据::操作符::内建操作符::内建操作符对象定义
