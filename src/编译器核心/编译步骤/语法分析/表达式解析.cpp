@@ -1002,9 +1002,9 @@ void 展开标记(机帧& 上) {
         break;
       }
       case 所有单步收:
-        // The step's list is its own (see 映射收): turned round onto the
-        // back of the work list in place.
-        上[乙] = 就地反转(取值(上), 项(2));
+        上[甲] = 取值(上);
+        上[乙] = 项(2);
+        倒接(上, 甲, 乙);
         推务(上, 所有, {项(1), 上[乙], 项(3)});
         break;
       case 所有完成起:
@@ -1057,14 +1057,22 @@ void 展开标记(机帧& 上) {
         break;
       }
       case 映射收:
-        // A result list is the callee's own, made fresh for its caller and
-        // held by nothing else: its cells go onto the accumulator in place.
-        上[乙] = 就地反转(取值(上), 项(4));
+        上[甲] = 取值(上);
+        上[乙] = 项(4);
+        // A result list is the callee's own: one of a single element is
+        // the accumulator as it is.
+        if (是罄(上[乙]) && 是缀(上[甲]) && 是罄(尾(上[甲]))) {
+          上[乙] = 上[甲];
+        } else {
+          倒接(上, 甲, 乙);
+        }
         推务(上, 映射, {项(1), 项(2), 项(3), 上[乙]});
         break;
       case 连接:
         上[丙] = 取值(上);
-        上[乙] = 就地反转(取值(上), 罄());
+        上[甲] = 取值(上);
+        上[乙] = 罄();
+        倒接(上, 甲, 乙);
         推值(上, 就地反转(上[乙], 上[丙]));
         break;
       case 丢:
