@@ -4,10 +4,10 @@
 // directions included.
 #include "源码排版/排版驱动.h"
 
-#include "源码排版/总集.h"
 #include <cstring>
 #include <vector>
 
+#include "源码排版/总集.h"
 #include "源码排版/排版内部.h"
 #include "源码排版/排版原生.h"
 #include "源码排版/排版循环.h"
@@ -112,8 +112,8 @@ enum class 稳定局 { 数, 路, 宽, 源, 局数 };
 }
 
 // ---- the whole: passes, then the token check -------------------------------------
-// As 格式化源码至稳定 and the check after it, with three savings that leave
-// every result and message as they are:
+// As 格式化源码至稳定 and the check after it, with savings that leave every
+// result and message as they are (passes by statement, below, are the third):
 // - a pass whose tokens equal, value for value, those of a pass that parsed
 //   is not parsed again: the parse reads nothing but the file name and the
 //   tokens, it writes nothing but the shared counter, and its result is
@@ -192,7 +192,6 @@ bool 同值(翊文值 a, 翊文值 b, int 深 = 0) {
 // changed. Where a cut turns out not to hold (the state a piece leaves has no
 // known 若 stack, or is not at a line's start), that pass is done whole, and
 // so are the passes after it.
-//
 enum class 块位 : unsigned { 文, 词, 定, 始, 末, 片, 数 };
 constexpr uint64_t 块槽 = (uint64_t)块位::数;
 翊文值& 块(翊文值 b, 块位 i) { return 槽址(b)[(unsigned)i]; }
@@ -266,8 +265,7 @@ struct 切收 final : 原生::项收 {
   void 换(int64_t, int64_t) override { 况 = 况 == 句后 ? 句后换 : 无; }
 };
 
-// The pieces of 源, whose tokens are 词列, as a list of 块; 罄 when the text
-// has no cut. Builds in the room 切块需槽 counted.
+// The cuts of 源, whose tokens are 词列; none when the text has no cut.
 std::vector<切点> 切点们(翊文值 源, 翊文值 词列) {
   切收 收;
   收.源 = {串字节址(源), 串长(源)};
@@ -291,8 +289,9 @@ uint64_t 切块需槽(翊文值 源, const std::vector<切点>& 点) {
   }
   return n;
 }
-// The token list is cut where the pieces end, in place: its cells become
-// the pieces' lists, so that cutting copies no token.
+// The pieces of 源 as a list of 块, in the room 切块需槽 counts. The token
+// list is cut where the pieces end, in place: its cells become the pieces'
+// lists, so that cutting copies no token.
 翊文值 切块(翊文值 源, 翊文值 词列, const std::vector<切点>& 点) {
   std::vector<翊文值> 块们;
   uint64_t 前 = 0, 前词 = 0;
@@ -327,16 +326,15 @@ uint64_t 接词需槽(翊文值 块列) {
 }
 
 // The texts of the pieces, joined.
-uint64_t 接文需槽(翊文值 块列) {
+uint64_t 文总长(翊文值 块列) {
   uint64_t n = 0;
   for (翊文值 l = 块列; 是缀(l); l = 尾(l)) n += 串长(块(头(l), 块位::文));
-  return 串槽数(n);
+  return n;
 }
+uint64_t 接文需槽(翊文值 块列) { return 串槽数(文总长(块列)); }
 翊文值 接文(翊文值 块列) {
-  uint64_t n = 0;
-  for (翊文值 l = 块列; 是缀(l); l = 尾(l)) n += 串长(块(头(l), 块位::文));
   翊文值 v;
-  char* p = 新建串(n, &v);
+  char* p = 新建串(文总长(块列), &v);
   for (翊文值 l = 块列; 是缀(l); l = 尾(l)) {
     翊文值 t = 块(头(l), 块位::文);
     std::memcpy(p, 串字节址(t), 串长(t));
@@ -369,8 +367,8 @@ enum 步 : int64_t {
   整遍排 = 26,
   整遍换行 = 25,
   整遍果 = 24,    // the text of a whole pass came
-  块词 = 20,      // by piece, the input side: a piece's tokens came
-  块片 = 19,      // a piece's pieces came
+  块词 = 20,      // by piece, the lexer: a piece's tokens came
+  块片 = 19,      // the input side: a piece's pieces came
   块补片 = 18,    // the layout: pieces of a piece that needed none before
   块排 = 16,
   块换行 = 15,

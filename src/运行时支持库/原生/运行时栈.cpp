@@ -298,10 +298,10 @@ inline void 复制一槽(翊文值* 槽, 翊文值* 新堆始, 翊文值** 空�
   for (uint32_t i = 0; i < 垃圾回收根数量; ++i) 复制垃圾回收根(垃圾回收根[i], 新堆, &空闲, 新堆结束);
   for (翊文值* s = 翊文栈开始; s < 栈顶; ++s) 复制垃圾回收根(s, 新堆, &空闲, 新堆结束);
   // The copied objects in order; only slots pointing into the heap being
-  // left are copied (static objects stay where they are).
-  // Reading what a slot points to is what a collection waits on, so the
-  // object a few slots ahead is asked for early (a string's bytes read as
-  // slots only make a useless request).
+  // left are copied (static objects stay where they are). Reading what a
+  // slot points to is what a collection waits on, so the object a few slots
+  // ahead is asked for early (a string's bytes read as slots only make a
+  // useless request).
   constexpr int 提前 = 8;
   for (翊文值* s = 新堆; s < 空闲;) {
     if (s + 提前 < 空闲 && 或指向堆(s[提前])) __builtin_prefetch(reinterpret_cast<void*>(s[提前].载荷));

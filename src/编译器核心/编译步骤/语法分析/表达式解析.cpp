@@ -585,10 +585,11 @@ bool 尾规约步(机帧& 上, 跳转* 跳) {
     if (接) {
       // What the elaboration gives, 有 the call with the argument added,
       // without copying the arguments so far.
-      上.留出(法::待接加参槽数 + 16);
+      分配额 额 = 上.预留(法::待接加参槽数 + 16);
       翊文值 式 = 法::待接调用加参(头(上[壬]), 调用形(上[丁]), 头(尾(上[壬])));
       翊文值 m = 延标记(上[丁], 上[戊], 符组(上[丁]));
       上[丙] = 造缀(造缀(栈式构::造(式, m), 上[己]), 上[丙]);
+      查分配额(额);
       上.循环点();
       continue;
     }

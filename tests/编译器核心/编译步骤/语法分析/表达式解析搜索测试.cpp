@@ -29,6 +29,14 @@ std::string 解析文(const std::string& 源) {
   return 树测::描述(元组项(r, 0)) + " " + 标记文(元组项(r, 1));
 }
 std::string 所抛(const std::string& 源) { return 测试::所抛(解::进行解析及语义标记, {测试::串("f"), 词法(源)}); }
+// The tree 进行解析 gives for a statement.
+std::string 树文(const std::string& 源) {
+  return 树测::描述(测试::求值(解::进行解析, {测试::串(""), 词法(源)}));
+}
+struct 树例 {
+  const char* 源;
+  const char* 树;
+};
 
 TEST_F(运行时测试, 解析一个语句) {
   // No token at all: the empty node.
@@ -80,18 +88,14 @@ TEST_F(运行时测试, 无法解析时列出失败的分支) {
 // texts whether the chain ends, is grouped, or dies with the call still
 // being extended on the stack.
 TEST_F(运行时测试, 调用链) {
-  struct 例 {
-    const char* 源;
-    const char* 树;
-  };
-  for (const 例& e : std::vector<例>{
+  for (const 树例& e : std::vector<树例>{
            {"「f」授以「T」授以「U」于「a」于「b」", "#8[「f」 #9[「T」] #9[「U」] #9[「a」] #9[「b」]]"},
            {"（「f」于「a」）于「b」于「c」", "#8[「f」 #9[「a」] #9[「b」] #9[「c」]]"},
            {"「f」于（「g」于「a」于「b」）于「c」", "#8[「f」 #9[#8[「g」 #9[「a」] #9[「b」]]] #9[「c」]]"},
            {"「f」于「a」于「b」；「g」", "#35[#8[「f」 #9[「a」] #9[「b」]] 「g」]"},
            {"「f」于「a」于「b」与「c」于「d」", "#37[#8[「f」 #9[「a」] #9[「b」]] #8[「c」 #9[「d」]]]"},
        }) {
-    EXPECT_EQ(树测::描述(测试::求值(解::进行解析, {测试::串(""), 词法(e.源)})), e.树) << e.源;
+    EXPECT_EQ(树文(e.源), e.树) << e.源;
   }
   struct 错例 {
     const char* 源;
@@ -120,26 +124,22 @@ TEST_F(运行时测试, 调用链) {
     源 += "于「a" + std::to_string(i) + "」";
     树 += " #9[「a" + std::to_string(i) + "」]";
   }
-  std::string 得 = 树测::描述(测试::求值(解::进行解析, {测试::串(""), 词法(源)}));
+  std::string 得 = 树文(源);
   EXPECT_TRUE(得 == 树 + "]") << 得.substr(0, 200);
-  得 = 树测::描述(测试::求值(解::进行解析, {测试::串(""), 词法("（" + 源 + "）于「z」")}));
+  得 = 树文("（" + 源 + "）于「z」");
   EXPECT_TRUE(得 == 树 + " #9[「z」]]") << 得.substr(0, 200);
 }
 
 // Elaborations that are wholly native run inside the parse: their results,
 // a refusal, and a message decorated once with the stack and the operator.
 TEST_F(运行时测试, 原生阐述) {
-  struct 例 {
-    const char* 源;
-    const char* 树;
-  };
-  for (const 例& e : std::vector<例>{
+  for (const 树例& e : std::vector<树例>{
            {"（「a」与「b」）；「c」", "#35[#37[「a」 「b」] 「c」]"},
            {"鉴「x」而有「a」则「b」或有「c」则「d」", "#19[「x」 #15[「a」 「b」] #15[「c」 「d」]]"},
            {"若「c」则「a」否则「b」", "#24[「c」 「a」 「b」]"},
            {"「T」合「U」也「x」", "#36[#38[「T」 「U」] 「x」]"},
        }) {
-    EXPECT_EQ(树测::描述(测试::求值(解::进行解析, {测试::串(""), 词法(e.源)})), e.树) << e.源;
+    EXPECT_EQ(树文(e.源), e.树) << e.源;
   }
   // 〇传〇 refuses a head that is no foreign-call head: no reading is left.
   EXPECT_EQ(所抛("「f」传「x」"), "无法解析，可能的理解：\n\n输入是：[「 f 」；『传』ᶜ[]；「 x 」]");
