@@ -1,10 +1,14 @@
 // The runtime machine. See 运行时栈.h.
 #include "运行时栈.h"
 
+#include <pthread.h>
+#include <signal.h>
 #include <sys/mman.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
+#include <cerrno>
 #include <cinttypes>
 #include <cstdio>
 #include <cstdlib>
@@ -144,11 +148,11 @@ static void 堆用尽报告(翊文值* 分配指针) {
                "[运行时栈] 堆空间已经用尽，且当前尚不能执行垃圾回收。\n"
                "堆开始 %p，堆结束 %p，垃圾回收阈值 %p，分配指针 %p\n"
                "堆大小 %td，堆偏移 %td，回收点大小 %td\n",
-               (void*)当前堆, (void*)当前堆结束, (void*)翊文_当前堆垃圾回收阈值, (void*)分配指针,
+               (void*)当前堆, (void*)当前堆结束, (void*)取回收点(), (void*)分配指针,
                当前堆结束 - 当前堆,
                (ptrdiff_t)(reinterpret_cast<uintptr_t>(分配指针) - reinterpret_cast<uintptr_t>(当前堆)) /
                    (ptrdiff_t)sizeof(翊文值),
-               翊文_当前堆垃圾回收阈值 - 当前堆);
+               取回收点() - 当前堆);
 }
 
 void 堆已用尽(翊文值* 分配后) {
@@ -222,6 +226,102 @@ void 放掉备用堆() {
   std::free(备用堆);
   备用堆 = nullptr;
   备用槽数 = 0;
+}
+
+// ---- pages prepared ahead ----------------------------------------------------
+// The first write to a fresh page costs a fault in the kernel, which in a big
+// run is a quarter of the time. MADV_POPULATE_WRITE maps the pages of a range
+// without reading or writing what they hold, so a helper thread may run it
+// over the heap ahead of the allocation pointer while the program writes
+// there. The running thread hands it a window every 备页窗槽数 slots; a newer
+// window ends the older one's work.
+#ifndef MADV_POPULATE_WRITE
+#define MADV_POPULATE_WRITE 23
+#endif
+namespace {
+翊文值* 回收点值;
+bool 备页开;
+std::atomic<bool> 备页失效{false};
+std::atomic<uint64_t> 备页代{0};
+std::atomic<uintptr_t> 备页始{0}, 备页止{0};
+// Static, never destroyed: the helper may still wait on them at exit.
+pthread_mutex_t 备页锁 = PTHREAD_MUTEX_INITIALIZER;
+pthread_cond_t 备页信号 = PTHREAD_COND_INITIALIZER;
+bool 备页线程已起;
+
+void* 备页线程(void*) {
+  constexpr uintptr_t 块 = 1u << 20;
+  uint64_t 已领 = 0;
+  for (;;) {
+    pthread_mutex_lock(&备页锁);
+    while (备页代.load() == 已领) pthread_cond_wait(&备页信号, &备页锁);
+    已领 = 备页代.load();
+    uintptr_t 始 = 备页始.load(), 止 = 备页止.load();
+    pthread_mutex_unlock(&备页锁);
+    for (uintptr_t p = 始; p < 止 && 备页代.load(std::memory_order_relaxed) == 已领; p += 块) {
+      // A range no longer mapped (a heap given back meanwhile) fails
+      // harmlessly; a kernel that cannot prepare pages says EINVAL.
+      if (::madvise(reinterpret_cast<void*>(p), std::min(块, 止 - p), MADV_POPULATE_WRITE) != 0 &&
+          errno == EINVAL) {
+        备页失效.store(true);
+        return nullptr;
+      }
+    }
+  }
+}
+
+// Hands the helper the window at the allocation pointer and puts the
+// threshold a window ahead, or at the collection point when that is nearer.
+void 备页前移() {
+  翊文值* a = 翊文_当前分配指针;
+  if (!备页开 || 备页失效.load(std::memory_order_relaxed) || a >= 回收点值) {
+    翊文_当前堆垃圾回收阈值 = 回收点值;
+    return;
+  }
+  const uintptr_t 页 = 4096;
+  uintptr_t 始 = reinterpret_cast<uintptr_t>(a) & ~(页 - 1);
+  uint64_t 余 = (uint64_t)(当前堆结束 - a);
+  uintptr_t 止 = reinterpret_cast<uintptr_t>(a + std::min(2 * 备页窗槽数, 余));
+  pthread_mutex_lock(&备页锁);
+  备页始.store(始);
+  备页止.store(止);
+  备页代.fetch_add(1);
+  pthread_cond_signal(&备页信号);
+  pthread_mutex_unlock(&备页锁);
+  翊文_当前堆垃圾回收阈值 = (uint64_t)(回收点值 - a) > 备页窗槽数 ? a + 备页窗槽数 : 回收点值;
+}
+}  // namespace
+
+void 置回收点(翊文值* 点) {
+  回收点值 = 点;
+  备页前移();
+}
+翊文值* 取回收点() { return 回收点值; }
+
+void 备页开关(bool 开) {
+  备页开 = 开 && !翊文_回收压力;
+  if (备页开 && !备页线程已起) {
+    // The helper takes no signal: each goes to the running thread, as in a
+    // program without it.
+    sigset_t 全, 原;
+    sigfillset(&全);
+    pthread_sigmask(SIG_SETMASK, &全, &原);
+    pthread_t t;
+    备页线程已起 = pthread_create(&t, nullptr, 备页线程, nullptr) == 0;
+    pthread_sigmask(SIG_SETMASK, &原, nullptr);
+    if (备页线程已起) pthread_detach(t);
+    else 备页开 = false;
+  }
+  备页前移();
+}
+bool 备页在用() { return 备页开 && !备页失效.load(); }
+
+翊文值 翊文_过回收阈值(翊文值 帧值, 翊文值 n) {
+  if (翊文_当前分配指针 <= 回收点值 && 翊文_当前堆垃圾回收阈值 < 回收点值) {
+    备页前移();
+    return 空值;
+  }
+  return 翊文_函数调用前垃圾回收(帧值, n);
 }
 
 // ---- collector ------------------------------------------------------------
@@ -327,8 +427,8 @@ inline void 复制一槽(翊文值* 槽, 翊文值* 新堆始, 翊文值** 空�
   还堆空间(旧堆, 旧大小, (uint64_t)std::max<ptrdiff_t>(旧用量, 0));
   当前堆 = 新堆;
   翊文_当前分配指针 = 空闲;
-  翊文_当前堆垃圾回收阈值 = 翊文_回收压力 ? 新堆 : 回收阈值(新堆, 新大小, (uint64_t)存活);
   当前堆结束 = 新堆结束;
+  置回收点(翊文_回收压力 ? 新堆 : 回收阈值(新堆, 新大小, (uint64_t)存活));
   新堆 = nullptr;
   新堆结束 = nullptr;
   if ((double)存活 / (double)新大小 > 0.45) 应扩展堆 = true;

@@ -35,6 +35,20 @@ extern 翊文值* 垃圾回收根[垃圾回收根上限];
 // amount has been allocated past what lives. A big heap is then touched
 // only as far as a program allocates between collections, not all of it.
 翊文值* 回收阈值(翊文值* 堆, uint64_t 槽数, uint64_t 存活);
+// Sets the collection point of the current heap. 翊文_当前堆垃圾回收阈值,
+// which the checks read, is that point, or nearer while pages are prepared.
+void 置回收点(翊文值* 点);
+翊文值* 取回收点();
+// Pages prepared ahead: with it on, a helper thread has the kernel map the
+// heap's pages just ahead of the allocation pointer, so that the running
+// thread does not wait on their first-touch faults. The threshold then
+// stands at most 备页窗槽数 ahead of the allocation, and a check that passes
+// it short of the collection point only moves the window on. Off under the
+// stress switch, and where the kernel cannot prepare pages. The command
+// turns it on; tests that do turn it off again.
+inline constexpr uint64_t 备页窗槽数 = 1u << 19;  // 8 MiB
+void 备页开关(bool 开);
+bool 备页在用();
 // Test-only: every collection check collects.
 extern bool 翊文_回收压力;
 
@@ -79,6 +93,10 @@ inline uint64_t 串槽数(uint64_t L) { return 1 + (L + 1 + 15) / 16; }
 
 // ---- collector ------------------------------------------------------------
 翊文值 翊文_函数调用前垃圾回收(翊文值 帧, 翊文值 n);
+// What a collection check calls once the allocation has passed the
+// threshold: collects (as above) at the collection point, or short of it
+// moves the prepared window on.
+翊文值 翊文_过回收阈值(翊文值 帧, 翊文值 n);
 翊文值 翊文_登记垃圾回收根(翊文值 槽);
 翊文值* 复制垃圾回收根(翊文值* 槽, 翊文值* 新堆始, 翊文值** 空闲, 翊文值* 新堆尾);
 

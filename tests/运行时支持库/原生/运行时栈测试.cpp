@@ -1,4 +1,7 @@
 // The runtime machine: value forms, collector, stack, escape table, endings.
+#include <sys/mman.h>
+#include <unistd.h>
+
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
@@ -146,6 +149,73 @@ TEST(回收阈值, 存活之后至少六十四兆或存活之量且不过九成)
                例{256 * 兆, 150 * 兆, 256 * 兆 * 9 / 10}})  // never past 90 %
     EXPECT_EQ((uint64_t)(回收阈值(基, e.堆, e.存活) - 基), e.阈)
         << e.堆 << " " << e.存活;
+}
+
+// Pages prepared ahead: the threshold moves a window at a time without a
+// collection, the collection still comes at its point, the window's pages
+// are mapped by the helper, and the exhausted heap reports the point.
+TEST(备页, 阈值逐窗前移而回收仍在回收点) {
+  测试::准备(256);
+  备页开关(true);
+  if (翊文_回收压力) {
+    EXPECT_FALSE(备页在用());
+    EXPECT_EQ(翊文_当前堆垃圾回收阈值, 当前堆);
+    备页开关(false);
+    return;
+  }
+  // The window's pages become resident (unless the kernel cannot do it).
+  const long 页 = sysconf(_SC_PAGESIZE);
+  auto 驻留 = [&](翊文值* 始, uint64_t 槽) {
+    uintptr_t a = reinterpret_cast<uintptr_t>(始) & ~(uintptr_t)(页 - 1);
+    size_t n = (reinterpret_cast<uintptr_t>(始 + 槽) - a + 页 - 1) / 页;
+    std::vector<unsigned char> v(n);
+    if (mincore(reinterpret_cast<void*>(a), n * 页, v.data()) != 0) return false;
+    for (unsigned char c : v) if (!(c & 1)) return false;
+    return true;
+  };
+  bool 已驻 = false;
+  for (int i = 0; i < 500 && !已驻 && 备页在用(); ++i) {
+    已驻 = 驻留(翊文_当前分配指针, 备页窗槽数);
+    if (!已驻) usleep(10000);
+  }
+  if (!备页在用()) {
+    备页开关(false);
+    GTEST_SKIP() << "the kernel cannot prepare pages";
+  }
+  EXPECT_TRUE(已驻);
+  EXPECT_EQ(翊文_当前堆垃圾回收阈值, 翊文_当前分配指针 + 备页窗槽数);
+
+  uint64_t 次 = 垃圾回收次数;
+  翊文值* 点 = 取回收点();
+  EXPECT_EQ((uint64_t)(点 - 当前堆), 4u << 20);  // 64 MiB: the first collection's point
+  int 前移 = 0;
+  while (垃圾回收次数 == 次) {
+    分配槽(1000);
+    EXPECT_LE(翊文_当前堆垃圾回收阈值, 点);
+    if (翊文_当前分配指针 > 翊文_当前堆垃圾回收阈值) {
+      bool 过点 = 翊文_当前分配指针 > 点;
+      翊文_过回收阈值(栈指针值(翊文栈开始), 整数(0));
+      if (!过点) {
+        ++前移;
+        ASSERT_EQ(垃圾回收次数, 次);
+        EXPECT_EQ(翊文_当前堆垃圾回收阈值, std::min(翊文_当前分配指针 + 备页窗槽数, 点));
+      }
+    }
+  }
+  EXPECT_EQ(前移, 7);  // 8 windows of 8 MiB up to the point
+  // After it, a window past what lives.
+  EXPECT_LT(翊文_当前分配指针 - 当前堆, 65536);
+  EXPECT_EQ(翊文_当前堆垃圾回收阈值, 翊文_当前分配指针 + 备页窗槽数);
+  EXPECT_EQ(取回收点(), 回收阈值(当前堆, 当前堆结束 - 当前堆, 翊文_当前分配指针 - 当前堆));
+
+  // The report of an exhausted heap gives the collection point.
+  std::string 点大小 = "回收点大小 " + std::to_string(取回收点() - 当前堆) + "\n";
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  EXPECT_EXIT(分配槽(当前堆结束 - 当前堆 + 1), ::testing::ExitedWithCode(1), 点大小);
+  GTEST_FLAG_SET(death_test_style, "fast");
+  备页开关(false);
+  EXPECT_EQ(翊文_当前堆垃圾回收阈值, 取回收点());
+  EXPECT_FALSE(备页在用());
 }
 
 TEST_F(回收器测试, 翻倍不超过最大堆) {
