@@ -1,18 +1,23 @@
 // The compiled-code toolkit: what every module's functions are written with.
 //
-// A compiled function is `跳转 f(翊文值* 帧)`. It opens a `编译帧<局>` view at
-// its top and switches on the resume point: 1 is the entry, later steps count
-// down so the last one is 2. Each call ends a step and names the step that
-// follows.
+// A compiled function is `跳转 f(翊文值* 帧)`. It opens a `编译帧<局, 步>` view
+// at its top and switches on the step it resumes at. Each call ends a step
+// and names the step that follows; the result of the call is in slot 3 there.
 //
 // Frame slots: 0 caller frame, 1 continuation code, 2 continuation resume
 // point, 3 result of the latest call, 4 resume point, 5 closure, 6 argument,
 // 7 and up the locals.
 //
 // Locals are named: a function declares them once as an enum class ending in
-// `局数`; the view works the frame size out from it and, at step 1, nulls every
-// local before anything can collect (frames are reused, so a stale slot could
-// point into a freed heap). A function without locals uses `编译帧<>`.
+// `局数`; the view works the frame size out from it and, at the entry, nulls
+// every local before anything can collect (frames are reused, so a stale slot
+// could point into a freed heap). A function without locals uses `无局`.
+//
+// Steps are named the same way: an enum class whose first enumerator is
+// `入口`, the step the runtime enters at (resume point 1); the view only takes
+// steps of that type in its calls. A function that never resumes uses `单步`
+// (the default) and checks `在入口()`. An escape's continuation resumes its
+// frame at the step it was taken at, with the value in slot 3.
 //
 // Collector safety: a value that must survive a call or a safe point lives in
 // a local and is read back from it afterwards; no heap pointer is kept in a
@@ -22,17 +27,18 @@
 // as a two-argument curried definition whose last stage is 态射末.
 //
 //   enum class 态射局 { 余, 射, 果, 局数 };   // rest, f, results newest first
+//   enum class 态射步 { 入口 = 1, 得果 };     // the entry is 1
 //
 //   跳转 态射末(翊文值* 帧) {
 //     using enum 态射局;
-//     编译帧<态射局> 上{帧, 态射末};
-//     switch (上.序数()) {
-//       case 1:                              // f in slot 6, list captured
+//     编译帧<态射局, 态射步> 上{帧, 态射末};
+//     switch (上.步()) {
+//       case 态射步::入口:                    // f in slot 6, list captured
 //         上[余] = 上.捕获(0);
 //         上[射] = 上.参数();
 //         上[果] = 罄();
 //         break;
-//       case 2:                              // f's result is in slot 3
+//       case 态射步::得果:                    // f's result is in slot 3
 //         上[果] = 造缀(上.结果(), 上[果]);
 //         break;
 //       default: 上.未知序数();
@@ -40,7 +46,7 @@
 //     翊文值 l = 上[余];
 //     if (是缀(l)) {
 //       上[余] = 尾(l);
-//       return 上.调用(上[射], 头(l), 2);      // continue at step 2
+//       return 上.调用(上[射], 头(l), 态射步::得果);
 //     }
 //     if (!是罄(l)) return 上.匹配失败(l, 匹配失败文本("（态射 列 射）"));
 //     return 上.返回(the results turned round);
@@ -158,6 +164,19 @@ inline 翊文值 造元组(std::initializer_list<翊文值> 元) {
   return 元组值(p, n);
 }
 inline 翊文值 元组项(翊文值 t, uint64_t i) { return 槽址(t)[i]; }
+// A tuple used as a record, its fields named by the enum class 域 (whose last
+// enumerator is 域数, the count): 造 builds one, 是 tests the shape, 取 reads
+// or writes a field. Code outside this file reads tuple fields through one.
+template <class 域>
+struct 元组记录 {
+  static constexpr uint64_t 数 = (uint64_t)域::域数;
+  static bool 是(翊文值 t) { return 种类(t) == 种_元组 && 计数(t) == 数; }
+  static 翊文值 造(std::initializer_list<翊文值> 项) {
+    if (项.size() != 数) 报错并中止("元组记录的字段个数与定义不符");
+    return 造元组(项);
+  }
+  static 翊文值& 取(翊文值 t, 域 f) { return 槽址(t)[(uint64_t)f]; }
+};
 // A runtime array: the pair of an n-tuple and n.
 inline 翊文值 运行时数组(翊文值 元组, uint64_t n) { return 造元组({元组, 整数((int64_t)n)}); }
 
@@ -191,10 +210,17 @@ struct 帧基 {
   uint32_t 大小;
 
   int64_t 序数() const { return (int64_t)址[4].载荷; }
+  // The runtime enters every function at resume point 1.
+  bool 在入口() const { return 序数() == 1; }
   翊文值& 槽(unsigned i) const { return 址[i]; }
   翊文值 结果() const { return 址[3]; }
   翊文值 闭包() const { return 址[5]; }
   翊文值 参数() const { return 址[6]; }
+  // The slots themselves: a function drops its argument or the last result
+  // (so that the collector no longer keeps it), or lets native code write
+  // into the result slot.
+  翊文值& 参数槽() const { return 址[6]; }
+  翊文值& 结果槽() const { return 址[3]; }
   // Captured value i of the running closure (slot i + 1 of the tuple).
   翊文值 捕获(unsigned i) const { return 槽址(址[5])[i + 1]; }
   // Publishes the frame before native work that may run a safe point.
@@ -328,22 +354,43 @@ inline void 查分配额(const 分配额& 额) {
 
 // No locals.
 enum class 无局 { 局数 };
+// No step but the entry.
+enum class 单步 : int64_t { 入口 = 1 };
 
 // Rounds of a native loop between two safe points.
 inline constexpr int 循环块 = 64;
 
 // The view a compiled function opens on its frame, with its locals named by
-// the enum class 局 (whose last enumerator is 局数, the count).
-template <class 局 = 无局>
+// the enum class 局 (whose last enumerator is 局数, the count) and its steps
+// by the enum class 步骤 (whose first enumerator is 入口, the entry). Every
+// call names the step it resumes at; no step is a bare number.
+template <class 局 = 无局, class 步骤 = 单步>
 struct 编译帧 : 帧基 {
   static constexpr uint32_t 帧大小 = 7 + (uint32_t)局::局数;
+  static_assert((int64_t)步骤::入口 == 1, "the runtime enters at step 1");
 
   编译帧(翊文值* 帧, 翊文代码 码) : 帧基{帧, 码, 帧大小} {
     // Entry: the frame may be a reused one, so no local survives from before.
-    if (序数() == 1)
+    if (在入口())
       for (uint32_t i = 7; i < 帧大小; ++i) 址[i] = 空值;
   }
   翊文值& operator[](局 i) const { return 址[7 + (uint32_t)i]; }
+  // The step the frame resumes at.
+  步骤 步() const { return (步骤)序数(); }
+
+  // The calls of 帧基, each resuming at a named step.
+  跳转 调用(翊文值 c, 翊文值 a, 步骤 续) const { return 帧基::调用(c, a, (int64_t)续); }
+  跳转 依次调用(翊文值 c, std::initializer_list<翊文值> 参, 步骤 续) const {
+    return 帧基::依次调用(c, 参, (int64_t)续);
+  }
+  template <unsigned N, 翊文代码 末>
+  跳转 全调用(std::initializer_list<翊文值> 参, 步骤 续) const {
+    return 帧基::全调用<N, 末>(参, (int64_t)续);
+  }
+  // TRANSITIONAL: numbered steps, until every module names its steps.
+  using 帧基::调用;
+  using 帧基::依次调用;
+  using 帧基::全调用;
   // Once per round of a native loop whose rounds allocate a bounded amount:
   // every 循环块 rounds it passes a safe point, which may move every heap
   // value, so the loop keeps what it holds in locals.
