@@ -3,6 +3,7 @@
 #include <string>
 
 #include "字符串.h"
+#include "标准库/数据结构/对子术.h"
 #include "编译码工具.h"
 
 namespace 标准库::数据结构::列表搜索 {
@@ -23,6 +24,8 @@ namespace {
 
 // An entry of at least 宽 slots, as the association list's type promises.
 bool 是项(翊文值 e, uint64_t 宽) { return 种类(e) == 种_元组 && 计数(e) >= 宽; }
+// The key of an entry of either kind.
+inline 翊文值 项键(翊文值 e) { return 键值项::取(e, 键值域::键); }
 
 // The first entry of l whose key is 键, or false when there is none. A node
 // that is no list cell, or an entry that is no tuple of 宽 slots, ends in the
@@ -33,7 +36,7 @@ bool 找项(翊文值 l, 翊文值 键, uint64_t 宽, const char* 文本, 翊文
     if (!是缀(l)) 原生匹配失败(l, 文本);
     翊文值 e = 头(l);
     if (!是项(e, 宽)) 原生匹配失败(e, 文本);
-    if (爻真(翊文_字符串相等(元组项(e, 0), 键))) {
+    if (爻真(翊文_字符串相等(项键(e), 键))) {
       *项 = e;
       return true;
     }
@@ -50,7 +53,7 @@ bool 找项(翊文值 l, 翊文值 键, uint64_t 宽, const char* 文本, 翊文
   文 += "，列表：";
   for (bool 首 = true; 是缀(l); l = 尾(l), 首 = false) {
     if (!首) 文 += "，";
-    翊文值 k = 元组项(头(l), 0);
+    翊文值 k = 项键(头(l));
     文.append(串字节址(k), 串长(k));
   }
   上.留出(串槽数(文.size()));
@@ -60,16 +63,17 @@ bool 找项(翊文值 l, 翊文值 键, uint64_t 宽, const char* 文本, 翊文
 // 通用列表查找 比较 列 键: 比较 (entry key) 键 for each entry up to the first
 // 阳, whose value it gives.
 enum class 通查局 { 比, 余, 值, 局数 };
+enum class 通查步 { 入口 = 1, 比完 };
 
 跳转 通用列表查找末(翊文值* 帧) {
   using enum 通查局;
-  编译帧<通查局> 上{帧, 通用列表查找末};
-  switch (上.序数()) {
-    case 1:
+  编译帧<通查局, 通查步> 上{帧, 通用列表查找末};
+  switch (上.步()) {
+    case 通查步::入口:
       上[比] = 上.捕获(0);
       上[余] = 上.捕获(1);
       break;
-    case 2:
+    case 通查步::比完:
       if (爻真(上.结果())) return 上.返回(可有构::造(上[值]));
       break;
     default: 上.未知序数();
@@ -81,8 +85,13 @@ enum class 通查局 { 比, 余, 值, 局数 };
   翊文值 e = 头(l);
   if (!是项(e, 2)) return 上.匹配失败(e, 文本);
   上[余] = 尾(l);
-  上[值] = 元组项(e, 1);
-  return 上.依次调用(上[比], {元组项(e, 0), 上.参数()}, 2);
+  上[值] = 键值项::取(e, 键值域::值);
+  return 上.依次调用(上[比], {项键(e), 上.参数()}, 通查步::比完);
+}
+
+// The two values of an entry (键，值一，值二), as a new pair.
+翊文值 两值(翊文值 e) {
+  return 对子术::二对子::造({键双值项::取(e, 键双值域::值一), 键双值项::取(e, 键双值域::值二)});
 }
 
 #define 二项 "（键，值）"
@@ -91,14 +100,14 @@ enum class 通查局 { 比, 余, 值, 局数 };
 翊文值 列表查找体(const 翊文值* 参) {
   翊文值 e;
   if (!找项(参[0], 参[1], 2, 项匹配("列表查找 列 键", 二项), &e)) return 可无构::造();
-  return 可有构::造(元组项(e, 1));
+  return 可有构::造(键值项::取(e, 键值域::值));
 }
 
 翊文值 列表读取体(原生帧<2, 无局>& 上) {
   翊文值 e;
   if (!找项(上.参(0), 上.参(1), 2, 项匹配("列表读取 列 键", 二项), &e))
     未找到(上, "列表读取未找到：", 上.参(1), 上.参(0));
-  return 元组项(e, 1);
+  return 键值项::取(e, 键值域::值);
 }
 
 // 列表删除 列 键: the entries before the first match rebuilt, in new cells
@@ -116,8 +125,8 @@ enum class 删局 { 余, 果, 局数 };
     if (!是缀(l)) 原生匹配失败(l, 文本);
     翊文值 e = 头(l);
     if (!是项(e, 2)) 原生匹配失败(e, 文本);
-    if (爻真(翊文_字符串相等(元组项(e, 0), 上.参(1)))) return 就地反转(上[果], 尾(l));
-    翊文值 新项 = 造元组({元组项(e, 0), 元组项(e, 1)});
+    if (爻真(翊文_字符串相等(项键(e), 上.参(1)))) return 就地反转(上[果], 尾(l));
+    翊文值 新项 = 键值项::造({项键(e), 键值项::取(e, 键值域::值)});
     上[果] = 造缀(新项, 上[果]);
     上[余] = 尾(l);
     上.循环点();
@@ -127,15 +136,14 @@ enum class 删局 { 余, 果, 局数 };
 翊文值 列表查找二体(const 翊文值* 参) {
   翊文值 e;
   if (!找项(参[0], 参[1], 3, 项匹配("列表查找二 列 键", 三项), &e)) return 可无构::造();
-  翊文值 对 = 造元组({元组项(e, 1), 元组项(e, 2)});
-  return 可有构::造(对);
+  return 可有构::造(两值(e));
 }
 
 翊文值 列表读取二体(原生帧<2, 无局>& 上) {
   翊文值 e;
   if (!找项(上.参(0), 上.参(1), 3, 项匹配("列表读取二 列 键", 三项), &e))
     未找到(上, "列表查找二未找到：", 上.参(1), 上.参(0));
-  return 造元组({元组项(e, 1), 元组项(e, 2)});
+  return 两值(e);
 }
 
 void 填() {

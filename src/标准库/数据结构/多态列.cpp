@@ -65,24 +65,25 @@ bool 倒接(帧& 上, 翊文值& 源, 翊文值& 累, int64_t 限) {
 
 // 态射 l 射. 变 only tells 态射 and 打表态射 apart as closure values.
 enum class 态射局 { 余, 射, 果, 局数 };  // rest, 射, results newest first
+enum class 态射步 { 入口 = 1, 得果 };
 
 template <int 变>
 跳转 态射末(翊文值* 帧) {
   using enum 态射局;
-  编译帧<态射局> 上{帧, 态射末<变>};
-  switch (上.序数()) {
-    case 1:
+  编译帧<态射局, 态射步> 上{帧, 态射末<变>};
+  switch (上.步()) {
+    case 态射步::入口:
       上[余] = 上.捕获(0);
       上[射] = 上.参数();
       上[果] = 空列();
       break;
-    case 2: 上[果] = 造缀(上.结果(), 上[果]); break;
+    case 态射步::得果: 上[果] = 造缀(上.结果(), 上[果]); break;
     default: 上.未知序数();
   }
   翊文值 l = 上[余];
   if (是缀(l)) {
     上[余] = 尾(l);
-    return 上.调用(上[射], 头(l), 2);
+    return 上.调用(上[射], 头(l), 态射步::得果);
   }
   if (!是罄(l)) return 上.匹配失败(l, 列匹配("态射 列 射"));
   return 上.返回(就地反转(上[果], l));
@@ -91,34 +92,35 @@ template <int 变>
 // 从右折叠 组合 缺省 甲列: the partial applications 组合 x in list order,
 // kept newest first, then applied from the last element back to the first.
 enum class 右折局 { 组合, 余, 待, 值, 局数 };  // 待: the partial applications
+enum class 右折步 { 入口 = 1, 得偏, 得值 };  // a partial application, a fold value
 
-跳转 右折回程(const 编译帧<右折局>& 上) {
+跳转 右折回程(const 编译帧<右折局, 右折步>& 上) {
   using enum 右折局;
   翊文值 l = 上[待];
   if (是罄(l)) return 上.返回(上[值]);
   上[待] = 尾(l);
   // The outermost application is the fold's last action.
   if (是罄(上[待])) return 上.尾调用(头(l), 上[值]);
-  return 上.调用(头(l), 上[值], 2);
+  return 上.调用(头(l), 上[值], 右折步::得值);
 }
 
 跳转 从右折叠末(翊文值* 帧) {
   using enum 右折局;
-  编译帧<右折局> 上{帧, 从右折叠末};
-  switch (上.序数()) {
-    case 1:
+  编译帧<右折局, 右折步> 上{帧, 从右折叠末};
+  switch (上.步()) {
+    case 右折步::入口:
       上[组合] = 上.捕获(0);
       上[余] = 上.参数();
       上[待] = 空列();
       break;
-    case 3: 上[待] = 造缀(上.结果(), 上[待]); break;
-    case 2: 上[值] = 上.结果(); return 右折回程(上);
+    case 右折步::得偏: 上[待] = 造缀(上.结果(), 上[待]); break;
+    case 右折步::得值: 上[值] = 上.结果(); return 右折回程(上);
     default: 上.未知序数();
   }
   翊文值 l = 上[余];
   if (是缀(l)) {
     上[余] = 尾(l);
-    return 上.调用(上[组合], 头(l), 3);
+    return 上.调用(上[组合], 头(l), 右折步::得偏);
   }
   if (!是罄(l)) return 上.匹配失败(l, 列匹配("从右折叠 组合 缺省 甲列"));
   上[值] = 上.捕获(1);
@@ -127,23 +129,24 @@ enum class 右折局 { 组合, 余, 待, 值, 局数 };  // 待: the partial app
 
 // 从左折叠 组合 缺省 甲列: 组合 x acc for each element in turn.
 enum class 左折局 { 组合, 余, 值, 局数 };
+enum class 左折步 { 入口 = 1, 得值 };
 
 跳转 从左折叠末(翊文值* 帧) {
   using enum 左折局;
-  编译帧<左折局> 上{帧, 从左折叠末};
-  switch (上.序数()) {
-    case 1:
+  编译帧<左折局, 左折步> 上{帧, 从左折叠末};
+  switch (上.步()) {
+    case 左折步::入口:
       上[组合] = 上.捕获(0);
       上[余] = 上.参数();
       上[值] = 上.捕获(1);
       break;
-    case 2: 上[值] = 上.结果(); break;
+    case 左折步::得值: 上[值] = 上.结果(); break;
     default: 上.未知序数();
   }
   翊文值 l = 上[余];
   if (是缀(l)) {
     上[余] = 尾(l);
-    return 上.依次调用(上[组合], {头(l), 上[值]}, 2);
+    return 上.依次调用(上[组合], {头(l), 上[值]}, 左折步::得值);
   }
   if (!是罄(l)) return 上.匹配失败(l, 列匹配("从左折叠 组合 缺省 甲列"));
   return 上.返回(上[值]);
@@ -151,17 +154,18 @@ enum class 左折局 { 组合, 余, 值, 局数 };
 
 // 滤 过滤函数 l.
 enum class 滤局 { 测, 余, 果, 元, 局数 };  // kept newest first, the tested element
+enum class 滤步 { 入口 = 1, 测完 };
 
 跳转 滤末(翊文值* 帧) {
   using enum 滤局;
-  编译帧<滤局> 上{帧, 滤末};
-  switch (上.序数()) {
-    case 1:
+  编译帧<滤局, 滤步> 上{帧, 滤末};
+  switch (上.步()) {
+    case 滤步::入口:
       上[测] = 上.捕获(0);
       上[余] = 上.参数();
       上[果] = 空列();
       break;
-    case 2:
+    case 滤步::测完:
       if (爻真(上.结果())) 上[果] = 造缀(上[元], 上[果]);
       break;
     default: 上.未知序数();
@@ -170,7 +174,7 @@ enum class 滤局 { 测, 余, 果, 元, 局数 };  // kept newest first, the tes
   if (是缀(l)) {
     上[余] = 尾(l);
     上[元] = 头(l);
-    return 上.调用(上[测], 头(l), 2);
+    return 上.调用(上[测], 头(l), 滤步::测完);
   }
   if (!是罄(l)) return 上.匹配失败(l, 列匹配("滤 过滤函数 列"));
   return 上.返回(就地反转(上[果], l));
@@ -178,16 +182,17 @@ enum class 滤局 { 测, 余, 果, 元, 局数 };  // kept newest first, the tes
 
 // 滤debug 过滤函数 l: the filter, then one fixed line.
 enum class 滤调试局 { 果, 局数 };
+enum class 滤调试步 { 入口 = 1, 滤完, 印完 };
 
 跳转 滤debug末(翊文值* 帧) {
   using enum 滤调试局;
-  编译帧<滤调试局> 上{帧, 滤debug末};
-  switch (上.序数()) {
-    case 1: return 上.全调用<2, 滤末>({上.捕获(0), 上.参数()}, 3);
-    case 3:
+  编译帧<滤调试局, 滤调试步> 上{帧, 滤debug末};
+  switch (上.步()) {
+    case 滤调试步::入口: return 上.全调用<2, 滤末>({上.捕获(0), 上.参数()}, 滤调试步::滤完);
+    case 滤调试步::滤完:
       上[果] = 上.结果();
-      return 上.调用(标准库::输入输出::笔::打印行, 静态串("过滤完成，结果是"), 2);
-    case 2: return 上.返回(上[果]);
+      return 上.调用(标准库::输入输出::笔::打印行, 静态串("过滤完成，结果是"), 滤调试步::印完);
+    case 滤调试步::印完: return 上.返回(上[果]);
     default: 上.未知序数();
   }
 }
@@ -211,23 +216,24 @@ using 抄帧 = 原生帧<N, 抄局>;
 // in turn. The new elements are kept newest first, so each step is constant
 // time.
 enum class 态射折叠局 { 射, 余, 果, 态, 局数 };
+enum class 态射折叠步 { 入口 = 1, 得出态 };
 
 跳转 从左态射折叠末(翊文值* 帧) {
   using enum 态射折叠局;
-  编译帧<态射折叠局> 上{帧, 从左态射折叠末};
-  switch (上.序数()) {
-    case 1:
+  编译帧<态射折叠局, 态射折叠步> 上{帧, 从左态射折叠末};
+  switch (上.步()) {
+    case 态射折叠步::入口:
       上[射] = 上.捕获(0);
       上[余] = 上.参数();
       上[果] = 空列();
       上[态] = 上.捕获(1);
       break;
-    case 2: {
+    case 态射折叠步::得出态: {
       翊文值 对 = 上.结果();
       if (种类(对) != 种_元组 || 计数(对) < 2)
         return 上.匹配失败(对, 匹配失败文本("（f 元 态）：（新元，新态） ⇒ …"));
-      上[态] = 元组项(对, 1);
-      上[果] = 造缀(元组项(对, 0), 上[果]);
+      上[态] = 出态::取(对, 出态域::态);
+      上[果] = 造缀(出态::取(对, 出态域::出), 上[果]);
       break;
     }
     default: 上.未知序数();
@@ -235,11 +241,11 @@ enum class 态射折叠局 { 射, 余, 果, 态, 局数 };
   翊文值 l = 上[余];
   if (是缀(l)) {
     上[余] = 尾(l);
-    return 上.依次调用(上[射], {头(l), 上[态]}, 2);
+    return 上.依次调用(上[射], {头(l), 上[态]}, 态射折叠步::得出态);
   }
   if (!是罄(l)) return 上.匹配失败(l, 列匹配("从左折叠 组合 缺省 甲列"));
   上[果] = 就地反转(上[果], 空列());
-  return 上.返回(造元组({上[果], 上[态]}));
+  return 上.返回(出态::造({上[果], 上[态]}));
 }
 
 // 结尾多 l x: l copied, then one cell holding x.
@@ -331,18 +337,19 @@ enum class 串联局 { 外, 内, 果, 局数 };  // the outer rest, the inner re
 // 以起否 等于测试 前缀 测试列: the test runs at every position up to the
 // shorter length, also after a difference, as 且 takes both operands.
 enum class 以起局 { 测, 前, 后, 同, 局数 };  // the prefix rest, the tested rest, all so far
+enum class 以起步 { 入口 = 1, 比完 };
 
 跳转 以起否末(翊文值* 帧) {
   using enum 以起局;
-  编译帧<以起局> 上{帧, 以起否末};
-  switch (上.序数()) {
-    case 1:
+  编译帧<以起局, 以起步> 上{帧, 以起否末};
+  switch (上.步()) {
+    case 以起步::入口:
       上[测] = 上.捕获(0);
       上[前] = 上.捕获(1);
       上[后] = 上.参数();
       上[同] = 整数(1);
       break;
-    case 2: 上[同] = 整数((int64_t)(上[同].载荷 & 上.结果().载荷 & 1)); break;
+    case 以起步::比完: 上[同] = 整数((int64_t)(上[同].载荷 & 上.结果().载荷 & 1)); break;
     default: 上.未知序数();
   }
   翊文值 p = 上[前];
@@ -353,7 +360,7 @@ enum class 以起局 { 测, 前, 后, 同, 局数 };  // the prefix rest, the te
   if (!是缀(t)) return 上.匹配失败(t, 列匹配("以起否 等于测试 前缀 测试列"));
   上[前] = 尾(p);
   上[后] = 尾(t);
-  return 上.依次调用(上[测], {头(p), 头(t)}, 2);
+  return 上.依次调用(上[测], {头(p), 头(t)}, 以起步::比完);
 }
 
 // 以终否 f 后缀 l: 以起否 f over both lists reversed.
@@ -362,7 +369,7 @@ enum class 以终局 { 余, 后缀, 被测, 局数 };  // the rest, both lists r
 跳转 以终否末(翊文值* 帧) {
   using enum 以终局;
   编译帧<以终局> 上{帧, 以终否末};
-  if (上.序数() != 1) 上.未知序数();
+  if (!上.在入口()) 上.未知序数();
   上.发布();
   上[余] = 上.捕获(1);
   上[后缀] = 空列();
@@ -375,17 +382,18 @@ enum class 以终局 { 余, 后缀, 被测, 局数 };  // the rest, both lists r
 
 // 存在吗 p l: p on every element, no early exit.
 enum class 存在局 { 测, 余, 有, 局数 };  // whether one gave 阳
+enum class 存在步 { 入口 = 1, 测完 };
 
 跳转 存在吗末(翊文值* 帧) {
   using enum 存在局;
-  编译帧<存在局> 上{帧, 存在吗末};
-  switch (上.序数()) {
-    case 1:
+  编译帧<存在局, 存在步> 上{帧, 存在吗末};
+  switch (上.步()) {
+    case 存在步::入口:
       上[测] = 上.捕获(0);
       上[余] = 上.参数();
       上[有] = 整数(0);
       break;
-    case 2:
+    case 存在步::测完:
       if (爻真(上.结果())) 上[有] = 整数(1);
       break;
     default: 上.未知序数();
@@ -393,7 +401,7 @@ enum class 存在局 { 测, 余, 有, 局数 };  // whether one gave 阳
   翊文值 l = 上[余];
   if (是缀(l)) {
     上[余] = 尾(l);
-    return 上.调用(上[测], 头(l), 2);
+    return 上.调用(上[测], 头(l), 存在步::测完);
   }
   if (!是罄(l)) return 上.匹配失败(l, 列匹配("滤 过滤函数 列"));
   return 上.返回(常爻(上[有].载荷 != 0));
@@ -401,12 +409,13 @@ enum class 存在局 { 测, 余, 有, 局数 };  // whether one gave 阳
 
 // 全部符合 p l: the length first, then p on every element, no early exit.
 enum class 全符局 { 测, 余, 阳数, 长, 局数 };  // how many gave 阳, the length
+enum class 全符步 { 入口 = 1, 测完 };
 
 跳转 全部符合末(翊文值* 帧) {
   using enum 全符局;
-  编译帧<全符局> 上{帧, 全部符合末};
-  switch (上.序数()) {
-    case 1: {
+  编译帧<全符局, 全符步> 上{帧, 全部符合末};
+  switch (上.步()) {
+    case 全符步::入口: {
       翊文值 坏;
       int64_t n = 列长(上.参数(), &坏);
       if (n < 0) return 上.匹配失败(坏, 列匹配("长度 列"));
@@ -416,7 +425,7 @@ enum class 全符局 { 测, 余, 阳数, 长, 局数 };  // how many gave 阳, t
       上[长] = 整数(n);
       break;
     }
-    case 2:
+    case 全符步::测完:
       if (爻真(上.结果())) 上[阳数] = 整数(整数值(上[阳数]) + 1);
       break;
     default: 上.未知序数();
@@ -424,7 +433,7 @@ enum class 全符局 { 测, 余, 阳数, 长, 局数 };  // how many gave 阳, t
   翊文值 l = 上[余];
   if (是缀(l)) {
     上[余] = 尾(l);
-    return 上.调用(上[测], 头(l), 2);
+    return 上.调用(上[测], 头(l), 全符步::测完);
   }
   return 上.返回(爻(整数值(上[阳数]) == 整数值(上[长])));
 }
@@ -432,26 +441,27 @@ enum class 全符局 { 测, 余, 阳数, 长, 局数 };  // how many gave 阳, t
 // 打表 n g: [g 0, …, g (n − 1)], g called in increasing order. A negative
 // count would never meet the index, so it gives 罄 without calling g.
 enum class 打表局 { 生, 总, 序, 果, 局数 };  // g, n, the index, results newest first
+enum class 打表步 { 入口 = 1, 得果 };
 
 跳转 打表末(翊文值* 帧) {
   using enum 打表局;
-  编译帧<打表局> 上{帧, 打表末};
-  switch (上.序数()) {
-    case 1:
+  编译帧<打表局, 打表步> 上{帧, 打表末};
+  switch (上.步()) {
+    case 打表步::入口:
       上[生] = 上.参数();
       上[总] = 上.捕获(0);
       上[序] = 整数(0);
       上[果] = 空列();
       if (整数值(上[总]) < 0) return 上.返回(空列());
       break;
-    case 2:
+    case 打表步::得果:
       上[果] = 造缀(上.结果(), 上[果]);
       上[序] = 整数(整数值(上[序]) + 1);
       break;
     default: 上.未知序数();
   }
   if (整数值(上[序]) == 整数值(上[总])) return 上.返回(就地反转(上[果], 空列()));
-  return 上.调用(上[生], 上[序], 2);
+  return 上.调用(上[生], 上[序], 打表步::得果);
 }
 
 翊文值 第N个体(const 翊文值* 参) {

@@ -1,6 +1,6 @@
 // 标准库/数据结构/多态列: the list type 列 (罄, 缀) and its operations.
 #pragma once
-#include "值.h"
+#include "编译码工具.h"
 
 namespace 标准库::数据结构::多态列 {
 extern 翊文值 列;
@@ -28,4 +28,10 @@ extern 翊文值 全部符合;
 extern 翊文值 打表;
 extern 翊文值 第N个;
 跳转 初始化(翊文值* 帧);
+
+// 从左态射折叠's pairs: what its function gives for each element (the new
+// element, the new state), and what the fold gives (the new list, the last
+// state).
+enum class 出态域 { 出, 态, 域数 };
+using 出态 = 元组记录<出态域>;
 }  // namespace 标准库::数据结构::多态列

@@ -1,6 +1,7 @@
 #include "标准库/数据结构/多态列工具.h"
 
 #include "标准库/数据结构/多态列.h"
+#include "标准库/数据结构/对子术.h"
 #include "标准库/数据结构/爻术.h"
 #include "编译码工具.h"
 
@@ -77,12 +78,13 @@ namespace {
 // the list raises before 更新 runs; then the prefix is copied and the tail
 // after the element shared.
 enum class 更新局 { 新, 余, 果, 局数 };
+enum class 更新步 { 入口 = 1, 得新 };
 
 跳转 更新第N个末(翊文值* 帧) {
   using enum 更新局;
-  编译帧<更新局> 上{帧, 更新第N个末};
-  switch (上.序数()) {
-    case 1: {
+  编译帧<更新局, 更新步> 上{帧, 更新第N个末};
+  switch (上.步()) {
+    case 更新步::入口: {
       uint64_t 数 = 上.捕获(0).载荷;  // a negative index walks the whole list
       翊文值 l = 上.参数();
       for (;;) {
@@ -92,9 +94,9 @@ enum class 更新局 { 新, 余, 果, 局数 };
         --数;
         l = 尾(l);
       }
-      return 上.调用(上.捕获(1), 头(l), 2);
+      return 上.调用(上.捕获(1), 头(l), 更新步::得新);
     }
-    case 2: break;
+    case 更新步::得新: break;
     default: 上.未知序数();
   }
   上[新] = 上.结果();
@@ -116,22 +118,24 @@ enum class 更新局 { 新, 余, 果, 局数 };
 // survivors, in order, are the next level. 段: 0 no level open, 1 the
 // search, 2 the removal.
 enum class 重复局 { 等, 待, 首, 余, 元, 留, 果, 段, 有, 局数 };
+// The two tests: whether the head occurs again, whether an element is a copy.
+enum class 重复步 { 入口 = 1, 找测完, 去测完 };
 
 template <bool 找>
 跳转 重复末(翊文值* 帧) {
   using enum 重复局;
-  编译帧<重复局> 上{帧, 重复末<找>};
-  switch (上.序数()) {
-    case 1:
+  编译帧<重复局, 重复步> 上{帧, 重复末<找>};
+  switch (上.步()) {
+    case 重复步::入口:
       上[等] = 上.捕获(0);
       上[待] = 上.参数();
       上[果] = 罄();
       上[段] = 整数(0);
       break;
-    case 2:
+    case 重复步::找测完:
       if (爻真(上.结果())) 上[有] = 整数(1);
       break;
-    case 3:
+    case 重复步::去测完:
       if (!爻真(上.结果())) 上[留] = 造缀(上[元], 上[留]);
       break;
     default: 上.未知序数();
@@ -155,9 +159,9 @@ template <bool 找>
     翊文值 l = 上[余];
     if (是缀(l)) {
       上[余] = 尾(l);
-      if (段值 == 1) return 上.依次调用(上[等], {上[首], 头(l)}, 2);
+      if (段值 == 1) return 上.依次调用(上[等], {上[首], 头(l)}, 重复步::找测完);
       上[元] = 头(l);
-      return 上.依次调用(上[等], {头(l), 上[首]}, 3);
+      return 上.依次调用(上[等], {头(l), 上[首]}, 重复步::去测完);
     }
     if (!是罄(l)) return 上.匹配失败(l, 段值 == 1 ? 列匹配("存在吗 谓词 列") : 列匹配("滤 过滤函数 列"));
     if (段值 == 1 && 上[有].载荷 != 0) {
@@ -175,19 +179,20 @@ constexpr 翊文代码 移除重复末 = 重复末<false>;
 
 // 出现重复 等 入: the length first, then 移除重复 and its length.
 enum class 出重局 { 长, 局数 };
+enum class 出重步 { 入口 = 1, 去重完 };
 
 跳转 出现重复末(翊文值* 帧) {
   using enum 出重局;
-  编译帧<出重局> 上{帧, 出现重复末};
+  编译帧<出重局, 出重步> 上{帧, 出现重复末};
   翊文值 坏;
-  switch (上.序数()) {
-    case 1: {
+  switch (上.步()) {
+    case 出重步::入口: {
       int64_t n = 列长(上.参数(), &坏);
       if (n < 0) return 上.匹配失败(坏, 列匹配("长度 列"));
       上[长] = 整数(n);
-      return 上.全调用<2, 移除重复末>({上.捕获(0), 上.参数()}, 2);
+      return 上.全调用<2, 移除重复末>({上.捕获(0), 上.参数()}, 出重步::去重完);
     }
-    case 2: return 上.返回(常爻(整数值(上[长]) != 列长(上.结果(), &坏)));
+    case 出重步::去重完: return 上.返回(常爻(整数值(上[长]) != 列长(上.结果(), &坏)));
     default: 上.未知序数();
   }
 }
@@ -217,7 +222,7 @@ enum class 拉链局 { 甲, 乙, 果, 局数 };
     if (!同配(a, b, &坏)) 原生匹配失败(坏, 列匹配("拉链合并 甲列 乙列"));
     if (是罄(a) && 是罄(b)) return 就地反转(上[果], 罄());
     if (是罄(a) || 是罄(b)) throw 翊文事故{"拉链合并于不同长度的两个列"};
-    翊文值 对 = 造元组({头(a), 头(b)});
+    翊文值 对 = 对子术::二对子::造({头(a), 头(b)});
     上[果] = 造缀(对, 上[果]);
     上[甲] = 尾(a);
     上[乙] = 尾(b);
@@ -231,19 +236,20 @@ enum class 拉链局 { 甲, 乙, 果, 局数 };
 // of the shorter list; 全部符合二 stops at the first 阴, so its length error
 // comes only when every earlier pair passed.
 enum class 二列局 { 射, 甲, 乙, 果, 局数 };
+enum class 二列步 { 入口 = 1, 得果 };
 
 template <bool 符>
 跳转 二列末(翊文值* 帧) {
   using enum 二列局;
-  编译帧<二列局> 上{帧, 二列末<符>};
-  switch (上.序数()) {
-    case 1:
+  编译帧<二列局, 二列步> 上{帧, 二列末<符>};
+  switch (上.步()) {
+    case 二列步::入口:
       上[射] = 上.捕获(0);
       上[甲] = 上.捕获(1);
       上[乙] = 上.参数();
       上[果] = 罄();
       break;
-    case 2:
+    case 二列步::得果:
       if constexpr (符) {
         if (!爻真(上.结果())) return 上.返回(常爻(false));
       } else {
@@ -258,7 +264,7 @@ template <bool 符>
   if (是缀(a) && 是缀(b)) {
     上[甲] = 尾(a);
     上[乙] = 尾(b);
-    return 上.依次调用(上[射], {头(a), 头(b)}, 2);
+    return 上.依次调用(上[射], {头(a), 头(b)}, 二列步::得果);
   }
   if (是罄(a) && 是罄(b)) return 上.返回(符 ? 常爻(true) : 就地反转(上[果], 罄()));
   return 上.事故("态射二中的长度不一致！！");
@@ -269,7 +275,7 @@ constexpr 翊文代码 全部符合二末 = 二列末<true>;
 // 列相等 等 甲列 乙列: different lengths give 阴 without a call of 等.
 跳转 列相等末(翊文值* 帧) {
   编译帧<> 上{帧, 列相等末};
-  if (上.序数() != 1) 上.未知序数();
+  if (!上.在入口()) 上.未知序数();
   翊文值 坏;
   int64_t 甲长 = 列长(上.捕获(1), &坏);
   if (甲长 < 0) return 上.匹配失败(坏, 列匹配("长度 列"));
@@ -296,16 +302,18 @@ enum class 范围局 { 果, 局数 };
 constexpr 翊文代码 整数范围末 = 原生帧末<2, 范围局, 整数范围体>;
 
 // 态射序号 射 列 = 态射二 射 (整数范围 0 (长度 列)) 列.
+enum class 态射序号步 { 入口 = 1, 得范围 };
+
 跳转 态射序号末(翊文值* 帧) {
-  编译帧<> 上{帧, 态射序号末};
-  switch (上.序数()) {
-    case 1: {
+  编译帧<无局, 态射序号步> 上{帧, 态射序号末};
+  switch (上.步()) {
+    case 态射序号步::入口: {
       翊文值 坏;
       int64_t n = 列长(上.参数(), &坏);
       if (n < 0) return 上.匹配失败(坏, 列匹配("长度 列"));
-      return 上.全调用<2, 整数范围末>({整数(0), 整数(n)}, 2);
+      return 上.全调用<2, 整数范围末>({整数(0), 整数(n)}, 态射序号步::得范围);
     }
-    case 2: return 上.全尾调用<3, 态射二末>({上.捕获(0), 上.结果(), 上.参数()});
+    case 态射序号步::得范围: return 上.全尾调用<3, 态射二末>({上.捕获(0), 上.结果(), 上.参数()});
     default: 上.未知序数();
   }
 }
@@ -346,9 +354,11 @@ enum class 抄局 { 余, 果, 局数 };
   return 就地反转(上[果], 罄());
 }
 
-// The last step of the three mappings that drop absent results: the mapped
-// list is in slot 3.
-跳转 滤可有返回(编译帧<抄局>& 上) {
+// The three mappings that drop absent results: the whole mapping first,
+// then the filter, over the mapped list in the result slot.
+enum class 滤可有步 { 入口 = 1, 得映射 };
+
+跳转 滤可有返回(编译帧<抄局, 滤可有步>& 上) {
   using enum 抄局;
   上[余] = 上.结果();
   上[果] = 罄();
@@ -359,28 +369,28 @@ enum class 抄局 { 余, 果, 局数 };
 
 // 滤态射 射 列: the whole 态射 first (list first there), then the filter.
 跳转 滤态射末(翊文值* 帧) {
-  编译帧<抄局> 上{帧, 滤态射末};
-  switch (上.序数()) {
-    case 1: return 上.依次调用(多态列::态射, {上.参数(), 上.捕获(0)}, 2);
-    case 2: return 滤可有返回(上);
+  编译帧<抄局, 滤可有步> 上{帧, 滤态射末};
+  switch (上.步()) {
+    case 滤可有步::入口: return 上.依次调用(多态列::态射, {上.参数(), 上.捕获(0)}, 滤可有步::得映射);
+    case 滤可有步::得映射: return 滤可有返回(上);
     default: 上.未知序数();
   }
 }
 
 跳转 滤态射二末(翊文值* 帧) {
-  编译帧<抄局> 上{帧, 滤态射二末};
-  switch (上.序数()) {
-    case 1: return 上.全调用<3, 态射二末>({上.捕获(0), 上.捕获(1), 上.参数()}, 2);
-    case 2: return 滤可有返回(上);
+  编译帧<抄局, 滤可有步> 上{帧, 滤态射二末};
+  switch (上.步()) {
+    case 滤可有步::入口: return 上.全调用<3, 态射二末>({上.捕获(0), 上.捕获(1), 上.参数()}, 滤可有步::得映射);
+    case 滤可有步::得映射: return 滤可有返回(上);
     default: 上.未知序数();
   }
 }
 
 跳转 滤态射序号末(翊文值* 帧) {
-  编译帧<抄局> 上{帧, 滤态射序号末};
-  switch (上.序数()) {
-    case 1: return 上.全调用<2, 态射序号末>({上.捕获(0), 上.参数()}, 2);
-    case 2: return 滤可有返回(上);
+  编译帧<抄局, 滤可有步> 上{帧, 滤态射序号末};
+  switch (上.步()) {
+    case 滤可有步::入口: return 上.全调用<2, 态射序号末>({上.捕获(0), 上.参数()}, 滤可有步::得映射);
+    case 滤可有步::得映射: return 滤可有返回(上);
     default: 上.未知序数();
   }
 }
@@ -392,13 +402,14 @@ enum class 抄局 { 余, 果, 局数 };
 // takes an escape number for its frame, as 以当前续延调用 does, and leaving
 // early is that escape's return.
 enum class 逐元局 { 等, 候, 他, 元, 有, 开, 果, 号, 局数 };
+enum class 逐元步 { 入口 = 1, 测完 };
 
 template <bool 减>
 跳转 逐元存在末(翊文值* 帧) {
   using enum 逐元局;
-  编译帧<逐元局> 上{帧, 逐元存在末<减>};
-  switch (上.序数()) {
-    case 1:
+  编译帧<逐元局, 逐元步> 上{帧, 逐元存在末<减>};
+  switch (上.步()) {
+    case 逐元步::入口:
       if constexpr (!减) {
         上[号] = 翊文_获取下个续延异常编号();
         翊文_设置续延异常处理器(上[号], 栈指针值(帧));
@@ -408,7 +419,7 @@ template <bool 减>
       上[开] = 整数(0);
       上[果] = 罄();
       break;
-    case 2:
+    case 逐元步::测完:
       if (爻真(上.结果())) 上[有] = 整数(1);
       break;
     default: 上.未知序数();
@@ -431,7 +442,7 @@ template <bool 减>
     翊文值 l = 上[他];
     if (是缀(l)) {
       上[他] = 尾(l);
-      return 上.依次调用(上[等], {头(l), 上[元]}, 2);
+      return 上.依次调用(上[等], {头(l), 上[元]}, 逐元步::测完);
     }
     if (!是罄(l)) return 上.匹配失败(l, 列匹配("存在吗 谓词 列"));
     if (上[有].载荷 == 0) {
@@ -449,33 +460,35 @@ constexpr 翊文代码 是子集末 = 逐元存在末<false>;
 
 // 互为子集 等 甲 乙: both tests, always, then 且.
 enum class 互子局 { 先, 局数 };
+enum class 互子步 { 入口 = 1, 得先, 得后 };
 
 跳转 互为子集末(翊文值* 帧) {
   using enum 互子局;
-  编译帧<互子局> 上{帧, 互为子集末};
-  switch (上.序数()) {
-    case 1: return 上.全调用<3, 是子集末>({上.捕获(0), 上.捕获(1), 上.参数()}, 3);
-    case 3:
+  编译帧<互子局, 互子步> 上{帧, 互为子集末};
+  switch (上.步()) {
+    case 互子步::入口: return 上.全调用<3, 是子集末>({上.捕获(0), 上.捕获(1), 上.参数()}, 互子步::得先);
+    case 互子步::得先:
       上[先] = 上.结果();
-      return 上.全调用<3, 是子集末>({上.捕获(0), 上.参数(), 上.捕获(1)}, 2);
-    case 2: return 上.返回(爻术::且值(上[先], 上.结果()));
+      return 上.全调用<3, 是子集末>({上.捕获(0), 上.参数(), 上.捕获(1)}, 互子步::得后);
+    case 互子步::得后: return 上.返回(爻术::且值(上[先], 上.结果()));
     default: 上.未知序数();
   }
 }
 
 // 数出现次数 测 列: 测 on every element; the count of 阳.
 enum class 计数局 { 测, 余, 数, 局数 };
+enum class 计数步 { 入口 = 1, 测完 };
 
 跳转 数出现次数末(翊文值* 帧) {
   using enum 计数局;
-  编译帧<计数局> 上{帧, 数出现次数末};
-  switch (上.序数()) {
-    case 1:
+  编译帧<计数局, 计数步> 上{帧, 数出现次数末};
+  switch (上.步()) {
+    case 计数步::入口:
       上[测] = 上.捕获(0);
       上[余] = 上.参数();
       上[数] = 整数(0);
       break;
-    case 2:
+    case 计数步::测完:
       if (爻真(上.结果())) 上[数] = 整数(整数值(上[数]) + 1);
       break;
     default: 上.未知序数();
@@ -483,7 +496,7 @@ enum class 计数局 { 测, 余, 数, 局数 };
   翊文值 l = 上[余];
   if (是缀(l)) {
     上[余] = 尾(l);
-    return 上.调用(上[测], 头(l), 2);
+    return 上.调用(上[测], 头(l), 计数步::测完);
   }
   if (!是罄(l)) return 上.匹配失败(l, 列匹配("滤 过滤函数 列"));
   return 上.返回(上[数]);
@@ -493,19 +506,20 @@ enum class 计数局 { 测, 余, 数, 局数 };
 // collected is kept newest first and closed in place, so the whole split is
 // linear; the last group is closed at the end, even when empty.
 enum class 分隔局 { 谓, 余, 元, 组, 果, 局数 };
+enum class 分隔步 { 入口 = 1, 测完 };
 
 跳转 元素分隔末(翊文值* 帧) {
   using enum 分隔局;
-  编译帧<分隔局> 上{帧, 元素分隔末};
-  switch (上.序数()) {
-    case 1:
+  编译帧<分隔局, 分隔步> 上{帧, 元素分隔末};
+  switch (上.步()) {
+    case 分隔步::入口:
       if (是罄(上.参数())) return 上.返回(罄());
       上[谓] = 上.捕获(0);
       上[余] = 上.参数();
       上[组] = 罄();
       上[果] = 罄();
       break;
-    case 2:
+    case 分隔步::测完:
       if (爻真(上.结果())) {
         上[果] = 造缀(就地反转(上[组], 罄()), 上[果]);
         上[组] = 罄();
@@ -519,7 +533,7 @@ enum class 分隔局 { 谓, 余, 元, 组, 果, 局数 };
   if (是缀(l)) {
     上[余] = 尾(l);
     上[元] = 头(l);
-    return 上.调用(上[谓], 头(l), 2);
+    return 上.调用(上[谓], 头(l), 分隔步::测完);
   }
   if (!是罄(l)) return 上.匹配失败(l, 列匹配("处理余下 剩余 当前未完成 已有"));
   上[果] = 造缀(就地反转(上[组], 罄()), 上[果]);
@@ -532,18 +546,19 @@ enum class 分隔局 { 谓, 余, 元, 组, 果, 局数 };
 // 查找元素序数条件 条件 待搜索: the position of the first element that
 // passes, which ends the search.
 enum class 查找局 { 测, 余, 序, 局数 };
+enum class 查找步 { 入口 = 1, 测完 };
 
 template <bool 条件式>
 跳转 查找末(翊文值* 帧) {
   using enum 查找局;
-  编译帧<查找局> 上{帧, 查找末<条件式>};
-  switch (上.序数()) {
-    case 1:
+  编译帧<查找局, 查找步> 上{帧, 查找末<条件式>};
+  switch (上.步()) {
+    case 查找步::入口:
       上[测] = 上.捕获(0);
       上[余] = 上.参数();
       上[序] = 整数(0);
       break;
-    case 2:
+    case 查找步::测完:
       if (爻真(上.结果())) return 上.返回(可有构::造(上[序]));
       上[序] = 整数(整数值(上[序]) + 1);
       break;
@@ -553,18 +568,20 @@ template <bool 条件式>
   if (是罄(l)) return 上.返回(可无构::造());
   if (!是缀(l)) return 上.匹配失败(l, 列匹配("查找元素序数 相等 搜索值 待搜索"));
   上[余] = 尾(l);
-  if constexpr (条件式) return 上.调用(上[测], 头(l), 2);
-  return 上.依次调用(上[测], {头(l), 上.捕获(1)}, 2);
+  if constexpr (条件式) return 上.调用(上[测], 头(l), 查找步::测完);
+  return 上.依次调用(上[测], {头(l), 上.捕获(1)}, 查找步::测完);
 }
 constexpr 翊文代码 查找元素序数末 = 查找末<false>;
 
 // 找到元素序数 报错信息 相等 搜索值 待搜索: the position, or 报错信息 raised
 // as it is.
+enum class 找到步 { 入口 = 1, 查完 };
+
 跳转 找到元素序数末(翊文值* 帧) {
-  编译帧<> 上{帧, 找到元素序数末};
-  switch (上.序数()) {
-    case 1: return 上.全调用<3, 查找元素序数末>({上.捕获(1), 上.捕获(2), 上.参数()}, 2);
-    case 2: {
+  编译帧<无局, 找到步> 上{帧, 找到元素序数末};
+  switch (上.步()) {
+    case 找到步::入口: return 上.全调用<3, 查找元素序数末>({上.捕获(1), 上.捕获(2), 上.参数()}, 找到步::查完);
+    case 找到步::查完: {
       翊文值 r = 上.结果();
       if (可有构::是(r)) return 上.返回(可有构::取<0>(r));
       if (可无构::是(r)) return 上.抛出(上.捕获(0));
@@ -579,12 +596,13 @@ constexpr 翊文代码 查找元素序数末 = 查找末<false>;
 // matched run and goes on after it. An empty 查找值 would match everywhere
 // without moving on, so it leaves 原先 as it is, without a call of 等.
 enum class 替换局 { 余, 长, 替, 果, 局数 };
+enum class 替换步 { 入口 = 1, 比完 };
 
 跳转 列查找替换末(翊文值* 帧) {
   using enum 替换局;
-  编译帧<替换局> 上{帧, 列查找替换末};
-  switch (上.序数()) {
-    case 1: {
+  编译帧<替换局, 替换步> 上{帧, 列查找替换末};
+  switch (上.步()) {
+    case 替换步::入口: {
       if (是罄(上.捕获(2))) return 上.返回(上.捕获(1));
       翊文值 坏;
       int64_t n = 列长(上.捕获(2), &坏);
@@ -594,7 +612,7 @@ enum class 替换局 { 余, 长, 替, 果, 局数 };
       上[果] = 罄();
       break;
     }
-    case 2:
+    case 替换步::比完:
       if (!爻真(上.结果())) {
         上[果] = 造缀(头(上[余]), 上[果]);
         上[余] = 尾(上[余]);
@@ -615,22 +633,23 @@ enum class 替换局 { 余, 长, 替, 果, 局数 };
   翊文值 l = 上[余];
   if (是罄(l)) return 上.返回(就地反转(上[果], 罄()));
   if (!是缀(l)) return 上.匹配失败(l, 列匹配("列查找替换 等 原先 查找值 替换后"));
-  return 上.依次调用(多态列::以起否, {上.捕获(0), 上.捕获(2), l}, 2);
+  return 上.依次调用(多态列::以起否, {上.捕获(0), 上.捕获(2), l}, 替换步::比完);
 }
 
 // 条件分类 待分类 条件: (those that pass, those that do not), each in order.
 enum class 分类局 { 余, 元, 真, 假, 局数 };
+enum class 分类步 { 入口 = 1, 测完 };
 
 跳转 条件分类末(翊文值* 帧) {
   using enum 分类局;
-  编译帧<分类局> 上{帧, 条件分类末};
-  switch (上.序数()) {
-    case 1:
+  编译帧<分类局, 分类步> 上{帧, 条件分类末};
+  switch (上.步()) {
+    case 分类步::入口:
       上[余] = 上.捕获(0);
       上[真] = 罄();
       上[假] = 罄();
       break;
-    case 2:
+    case 分类步::测完:
       if (爻真(上.结果())) 上[真] = 造缀(上[元], 上[真]);
       else 上[假] = 造缀(上[元], 上[假]);
       break;
@@ -640,12 +659,12 @@ enum class 分类局 { 余, 元, 真, 假, 局数 };
   if (是缀(l)) {
     上[余] = 尾(l);
     上[元] = 头(l);
-    return 上.调用(上.参数(), 头(l), 2);
+    return 上.调用(上.参数(), 头(l), 分类步::测完);
   }
   if (!是罄(l)) return 上.匹配失败(l, 列匹配("条件分类 待分类 条件"));
   上[真] = 就地反转(上[真], 罄());
   上[假] = 就地反转(上[假], 罄());
-  return 上.返回(造元组({上[真], 上[假]}));
+  return 上.返回(分类::造({上[真], 上[假]}));
 }
 
 // 列引用前衔 格 元: the cell then holds 元 in front of what it held.
@@ -676,28 +695,29 @@ inline 翊文值 加一(翊文值 n) { return 整数((int64_t)((uint64_t)整数�
 // order, kept newest first; then each applied to the fold so far, from the
 // last element back to the first, the outermost as the last action.
 enum class 右序折局 { 组合, 余, 序, 待, 值, 局数 };
+enum class 右序折步 { 入口 = 1, 得偏, 得值 };  // a partial application, a fold value
 
-跳转 右序折回程(const 编译帧<右序折局>& 上) {
+跳转 右序折回程(const 编译帧<右序折局, 右序折步>& 上) {
   using enum 右序折局;
   翊文值 l = 上[待];
   if (是罄(l)) return 上.返回(上[值]);
   上[待] = 尾(l);
   if (是罄(上[待])) return 上.尾调用(头(l), 上[值]);
-  return 上.调用(头(l), 上[值], 2);
+  return 上.调用(头(l), 上[值], 右序折步::得值);
 }
 
 跳转 从右折叠带序数末(翊文值* 帧) {
   using enum 右序折局;
-  编译帧<右序折局> 上{帧, 从右折叠带序数末};
-  switch (上.序数()) {
-    case 1:
+  编译帧<右序折局, 右序折步> 上{帧, 从右折叠带序数末};
+  switch (上.步()) {
+    case 右序折步::入口:
       上[序] = 上.捕获(0);
       上[组合] = 上.捕获(1);
       上[余] = 上.参数();
       上[待] = 罄();
       break;
-    case 3: 上[待] = 造缀(上.结果(), 上[待]); break;
-    case 2: 上[值] = 上.结果(); return 右序折回程(上);
+    case 右序折步::得偏: 上[待] = 造缀(上.结果(), 上[待]); break;
+    case 右序折步::得值: 上[值] = 上.结果(); return 右序折回程(上);
     default: 上.未知序数();
   }
   翊文值 l = 上[余];
@@ -705,7 +725,7 @@ enum class 右序折局 { 组合, 余, 序, 待, 值, 局数 };
     翊文值 i = 上[序];
     上[序] = 加一(i);
     上[余] = 尾(l);
-    return 上.依次调用(上[组合], {i, 头(l)}, 3);
+    return 上.依次调用(上[组合], {i, 头(l)}, 右序折步::得偏);
   }
   if (!是罄(l)) return 上.匹配失败(l, 列匹配("从右折叠带序数 当前数 组合 缺省 甲列"));
   上[值] = 上.捕获(2);
@@ -714,18 +734,19 @@ enum class 右序折局 { 组合, 余, 序, 待, 值, 局数 };
 
 // 从左折叠带序数 当前数 组合 缺省 甲列: 组合 i x acc for each element in turn.
 enum class 左序折局 { 组合, 余, 序, 值, 局数 };
+enum class 左序折步 { 入口 = 1, 得值 };
 
 跳转 从左折叠带序数末(翊文值* 帧) {
   using enum 左序折局;
-  编译帧<左序折局> 上{帧, 从左折叠带序数末};
-  switch (上.序数()) {
-    case 1:
+  编译帧<左序折局, 左序折步> 上{帧, 从左折叠带序数末};
+  switch (上.步()) {
+    case 左序折步::入口:
       上[序] = 上.捕获(0);
       上[组合] = 上.捕获(1);
       上[值] = 上.捕获(2);
       上[余] = 上.参数();
       break;
-    case 2: 上[值] = 上.结果(); break;
+    case 左序折步::得值: 上[值] = 上.结果(); break;
     default: 上.未知序数();
   }
   翊文值 l = 上[余];
@@ -733,7 +754,7 @@ enum class 左序折局 { 组合, 余, 序, 值, 局数 };
     翊文值 i = 上[序];
     上[序] = 加一(i);
     上[余] = 尾(l);
-    return 上.依次调用(上[组合], {i, 头(l), 上[值]}, 2);
+    return 上.依次调用(上[组合], {i, 头(l), 上[值]}, 左序折步::得值);
   }
   if (!是罄(l)) return 上.匹配失败(l, 列匹配("从左折叠带序数 当前数 组合 缺省 甲列"));
   return 上.返回(上[值]);

@@ -3,7 +3,7 @@
 // ranges, optional results, subsets, counting, splitting, exclusion, index
 // search, replacement, partition, separators and indexed folds.
 #pragma once
-#include "值.h"
+#include "编译码工具.h"
 
 namespace 标准库::数据结构::多态列工具 {
 extern 翊文值 一元素列;
@@ -40,4 +40,8 @@ extern 翊文值 以分隔符合并列;
 extern 翊文值 从右折叠带序数;
 extern 翊文值 从左折叠带序数;
 跳转 初始化(翊文值* 帧);
+
+// 条件分类's result: the elements that pass, then those that do not.
+enum class 分类域 { 真, 假, 域数 };
+using 分类 = 元组记录<分类域>;
 }  // namespace 标准库::数据结构::多态列工具

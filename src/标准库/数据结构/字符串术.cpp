@@ -465,11 +465,13 @@ void 替换(字节 t, 字节 f, 字节 r, 写 出) {
 
 // 多态列表示 renderer list: 态射 renders every element, first element first,
 // and the renderings are joined as 串列表示 joins its strings.
+enum class 多态列表示步 { 入口 = 1, 得各文 };
+
 跳转 多态列表示末(翊文值* 帧) {
-  编译帧<> 上{帧, 多态列表示末};
-  switch (上.序数()) {
-    case 1: return 上.依次调用(多态列::态射, {上.参数(), 上.捕获(0)}, 2);
-    case 2: return 上.全尾调用<1, 原生帧末<1, 无局, 串列表示体>>({上.结果()});
+  编译帧<无局, 多态列表示步> 上{帧, 多态列表示末};
+  switch (上.步()) {
+    case 多态列表示步::入口: return 上.依次调用(多态列::态射, {上.参数(), 上.捕获(0)}, 多态列表示步::得各文);
+    case 多态列表示步::得各文: return 上.全尾调用<1, 原生帧末<1, 无局, 串列表示体>>({上.结果()});
     default: 上.未知序数();
   }
 }
@@ -477,18 +479,19 @@ void 替换(字节 t, 字节 f, 字节 r, 写 出) {
 // 可选值表示 元素表示 可选: "可无", or the rendering of the content inside
 // "可有（" and "）".
 enum class 可选局 { 文, 局数 };
+enum class 可选表示步 { 入口 = 1, 得内文 };
 
 跳转 可选值表示末(翊文值* 帧) {
   using enum 可选局;
-  编译帧<可选局> 上{帧, 可选值表示末};
-  switch (上.序数()) {
-    case 1: {
+  编译帧<可选局, 可选表示步> 上{帧, 可选值表示末};
+  switch (上.步()) {
+    case 可选表示步::入口: {
       翊文值 o = 上.参数();
       if (可无构::是(o)) return 上.返回(静态串("可无"));
-      if (可有构::是(o)) return 上.调用(上.捕获(0), 可有构::取<0>(o), 2);
+      if (可有构::是(o)) return 上.调用(上.捕获(0), 可有构::取<0>(o), 可选表示步::得内文);
       return 上.匹配失败(o, 匹配失败文本("（可选值表示 元素表示 可选）：可无 ⇒ …；可有 元素 ⇒ …"));
     }
-    case 2:
+    case 可选表示步::得内文:
       上[文] = 上.结果();
       上.发布();
       // One string: the walk has no node to fail on.

@@ -21,21 +21,26 @@ namespace 标准库::数据结构::字符流术 {
 namespace {
 
 // The three slots of a stream.
-inline 翊文值 文(翊文值 流) { return 元组项(流, 0); }
-inline 翊文值 长(翊文值 流) { return 元组项(流, 1); }
-inline 翊文值 位(翊文值 流) { return 元组项(流, 2); }
+inline 翊文值 文(翊文值 流) { return 流组::取(流, 流域::文); }
+inline 翊文值 长(翊文值 流) { return 流组::取(流, 流域::长); }
+inline 翊文值 位(翊文值 流) { return 流组::取(流, 流域::位); }
+
+// What the runtime's read of a quoted text gives: the text and the bytes it
+// took, both quotes included.
+enum class 癸象读域 { 文, 用, 域数 };
+using 癸象读 = 元组记录<癸象读域>;
 
 // The same text and length, the position moved on by n bytes (wrapping).
 翊文值 前移(翊文值 流, int64_t n) {
   翊文值 新位 = 整数(整数加值(整数值(位(流)), n));
-  return 造元组({文(流), 长(流), 新位});
+  return 流组::造({文(流), 长(流), 新位});
 }
 
 翊文值 字节长度体(const 翊文值* 参) { return 翊文_字符串字节数组长度(参[0]); }
 
 翊文值 创建体(const 翊文值* 参) {
   翊文值 t = 翊文_字符串获取字节数组(参[0]);
-  return 造元组({t, 翊文_字符串字节数组长度(t), 整数(0)});
+  return 流组::造({t, 翊文_字符串字节数组长度(t), 整数(0)});
 }
 
 // Room for the bytes from the position to the end and the tuples of a
@@ -67,15 +72,15 @@ void 留出余下(const 原生帧<1, 无局>& 上) {
   if (!(整数值(位(流)) < 整数值(长(流)))) throw 翊文事故{"无法获取下个字符"};
   翊文值 字 = 翊文_字符串获取字节序数当前字符(文(流), 位(流));
   翊文值 新流 = 前移(流, (int64_t)串长(字));
-  return 造元组({字, 新流});
+  return 读果::造({字, 新流});
 }
 
 翊文值 癸象字符串体(原生帧<1, 无局>& 上) {
   留出余下(上);
   翊文值 流 = 上.参(0);
   翊文值 读 = 翊文_字符串获取JSON字符串(文(流), 位(流));
-  翊文值 新流 = 前移(流, 整数值(元组项(读, 1)));
-  return 造元组({元组项(读, 0), 新流});
+  翊文值 新流 = 前移(流, 整数值(癸象读::取(读, 癸象读域::用)));
+  return 读果::造({癸象读::取(读, 癸象读域::文), 新流});
 }
 
 void 填() {
