@@ -111,7 +111,7 @@ int64_t 长数;
 }
 // (『a』, i), and (『b』, i) for the last entry.
 翊文值 项体(const 翊文值* a) {
-  return 造元组({静态串(整数值(a[0]) == 长数 - 1 ? "b" : "a"), a[0]});
+  return 搜::键值项::造({静态串(整数值(a[0]) == 长数 - 1 ? "b" : "a"), a[0]});
 }
 
 TEST(列表搜索长列, 查找与删除不耗尽语言栈) {
@@ -141,7 +141,7 @@ TEST(列表搜索长列, 长的未找到消息先腾出堆空间) {
   // about 25000 slots of a heap of 65536.
   static const std::string 键(20000, 'k');
   列 = 罄();
-  for (int i = 0; i < 20; ++i) 列 = 造缀(造元组({静态串(键.data(), 键.size()), 整数(i)}), 列);
+  for (int i = 0; i < 20; ++i) 列 = 造缀(搜::键值项::造({静态串(键.data(), 键.size()), 整数(i)}), 列);
   // The heap filled with garbage up to its collection mark.
   while (翊文_当前分配指针 + 16 < 翊文_当前堆垃圾回收阈值) 分配槽(1);
   std::string 错 = 测试::所抛(搜::列表删除, {列, 测试::串("c")});

@@ -92,7 +92,7 @@ std::vector<int64_t> 已渲染;  // the renderer's arguments, in order
 // x ↦ "<x>", recorded; raises "坏" on 2.
 跳转 记表示码(翊文值* 帧) {
   编译帧<> 上{帧, 记表示码};
-  if (上.序数() != 1) 上.未知序数();
+  if (!上.在入口()) 上.未知序数();
   int64_t x = 整数值(上.参数());
   已渲染.push_back(x);
   if (x == 2) return 上.事故("坏");

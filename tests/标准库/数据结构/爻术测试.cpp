@@ -51,16 +51,17 @@ TEST_F(运行时测试, 非阴的转储是空值) {
 
 // 且 阴 x: x is evaluated before the call, so a raise in x is the result.
 enum class 且阴后抛局 { 左, 局数 };
+enum class 且阴后抛步 { 入口 = 1, 得左, 得右 };
 跳转 且阴后抛码(翊文值* 帧) {
   using enum 且阴后抛局;
-  编译帧<且阴后抛局> 上{帧, 且阴后抛码};
-  switch (上.序数()) {
-    case 1:
-      return 上.调用(爻术::且, 爻(false), 3);
-    case 3:
+  编译帧<且阴后抛局, 且阴后抛步> 上{帧, 且阴后抛码};
+  switch (上.步()) {
+    case 且阴后抛步::入口:
+      return 上.调用(爻术::且, 爻(false), 且阴后抛步::得左);
+    case 且阴后抛步::得左:
       上[左] = 上.结果();
-      return 上.调用(标准库::语言核心::异常::发生事故, 静态串("第二个参数"), 2);
-    case 2: return 上.尾调用(上[左], 上.结果());
+      return 上.调用(标准库::语言核心::异常::发生事故, 静态串("第二个参数"), 且阴后抛步::得右);
+    case 且阴后抛步::得右: return 上.尾调用(上[左], 上.结果());
     default: return 上.未知序数();
   }
 }
