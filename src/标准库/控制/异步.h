@@ -47,6 +47,17 @@ using 异步步骤完成构 = 构造器<1, 1>;
 using 异步步骤等待输入输出构 = 构造器<2, 2>;
 using 构造输入输出等待项构 = 构造器<1, 3>;
 
+// The run queue in 调度队列: the front in run order and the back newest
+// first.
+enum class 队域 { 队首, 反向队尾, 域数 };
+using 队记录 = 元组记录<队域>;
+// One wait the poll is asked about: the descriptor and its interest.
+enum class 关注项域 { 文件描述符, 关注事件, 域数 };
+using 关注项记录 = 元组记录<关注项域>;
+// What a poll gives: its status, then the events (one per wait, in order).
+enum class 多路等待域 { 状态, 事件们, 域数 };
+using 多路等待记录 = 元组记录<多路等待域>;
+
 // 派生可等待 操作, for other modules' native code: queues the task and gives
 // its handle.
 翊文值 派生可等待值(翊文值 操作);

@@ -10,7 +10,7 @@ namespace {
 // 行 t: t applied to 元 as a tail call; nothing is cached.
 跳转 行码(翊文值* 帧) {
   编译帧<> 上{帧, 行码};
-  if (上.序数() != 1) 上.未知序数();
+  if (!上.在入口()) 上.未知序数();
   return 上.尾调用(上.参数(), 元值);
 }
 

@@ -50,6 +50,11 @@ using 暂需等待构 = 构造器<2, 1>;
 using 连接已关闭构 = 构造器<3, 0>;
 using 操作失败构 = 构造器<4, 1>;
 
+// What the runtime's operations give: a status (0 done, 1 must wait, 2
+// closed, else the error) and the value.
+enum class 状态对域 { 状态, 值, 域数 };
+using 状态对 = 元组记录<状态对域>;
+
 inline constexpr int64_t 可读 = 1;  // interest: readable
 inline constexpr int64_t 可写 = 2;  // interest: writable
 

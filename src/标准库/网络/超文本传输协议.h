@@ -2,7 +2,7 @@
 // writes, the response it reads until the server closes) and a blocking
 // client for "http://" addresses over the non-blocking TCP operations.
 #pragma once
-#include "值.h"
+#include "编译码工具.h"
 
 namespace 标准库::网络::超文本传输协议 {
 extern 翊文值 标头;
@@ -31,4 +31,18 @@ extern 翊文值 请求网址;
 extern 翊文值 获取;
 extern 翊文值 提交;
 跳转 初始化(翊文值* 帧);
+
+// A header: its name and its value.
+enum class 标头域 { 名称, 值, 域数 };
+using 标头记录 = 元组记录<标头域>;
+// A parsed status line: the code and the reason phrase.
+enum class 状态行域 { 状态码, 原因, 域数 };
+using 状态行记录 = 元组记录<状态行域>;
+// A parsed response: the code, the reason phrase, the headers in order and
+// the body.
+enum class 响应域 { 状态码, 原因, 标头们, 正文, 域数 };
+using 响应记录 = 元组记录<响应域>;
+// A parsed "http://" address: host, port and target.
+enum class 网址域 { 主机, 端口, 目标, 域数 };
+using 网址记录 = 元组记录<网址域>;
 }  // namespace 标准库::网络::超文本传输协议

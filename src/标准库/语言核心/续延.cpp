@@ -13,26 +13,27 @@ namespace {
 // number whose call has already returned.
 跳转 逃逸码(翊文值* 帧) {
   编译帧<> 上{帧, 逃逸码};
-  if (上.序数() != 1) 上.未知序数();
+  if (!上.在入口()) 上.未知序数();
   翊文_设置当前异常处理器(上.捕获(0));
   return 续延逃逸(上.捕获(1).载荷, 上.参数());
 }
 
 // 以当前续延调用 f, in this frame, which the escape table names.
 enum class 续延局 { 编号, 局数 };
+enum class 续延步 { 入口 = 1, 函数返回 };
 
 跳转 以当前续延调用码(翊文值* 帧) {
   using enum 续延局;
-  编译帧<续延局> 上{帧, 以当前续延调用码};
-  switch (上.序数()) {
-    case 1: {
+  编译帧<续延局, 续延步> 上{帧, 以当前续延调用码};
+  switch (上.步()) {
+    case 续延步::入口: {
       翊文值 n = 翊文_获取下个续延异常编号();
       翊文_设置续延异常处理器(n, 栈指针值(帧));
       上[编号] = n;
       翊文值 k = 造元组({函数指针值(逃逸码), 翊文_获取当前异常处理器(), n});
-      return 上.调用(上.参数(), k, 2);
+      return 上.调用(上.参数(), k, 续延步::函数返回);
     }
-    case 2:  // f returned; an escape resumes this frame elsewhere
+    case 续延步::函数返回:  // f returned; an escape resumes this frame elsewhere
       续延结束(上[编号].载荷);
       return 上.返回(上.结果());
     default: 上.未知序数();

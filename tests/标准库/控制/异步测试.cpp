@@ -26,7 +26,7 @@ using 事列 = std::vector<std::string>;
 // Records its name and gives it.
 跳转 记名码(翊文值* 帧) {
   编译帧<> 上{帧, 记名码};
-  if (上.序数() != 1) 上.未知序数();
+  if (!上.在入口()) 上.未知序数();
   记(测试::文(上.捕获(0)));
   return 上.返回(上.捕获(0));
 }
@@ -35,18 +35,21 @@ using 事列 = std::vector<std::string>;
 // Records "抛" and raises its message.
 跳转 抛码(翊文值* 帧) {
   编译帧<> 上{帧, 抛码};
-  if (上.序数() != 1) 上.未知序数();
+  if (!上.在入口()) 上.未知序数();
   记("抛");
   return 上.抛出(上.捕获(0));
 }
 翊文值 抛(const char* 消息) { return 造元组({函数指针值(抛码), 静态串(消息)}); }
 
+// The functions below that call once resume with the call's result.
+enum class 得果步 { 入口 = 1, 得果 };
+
 // Records 名前, yields, records 名后, gives its name.
 跳转 让出者码(翊文值* 帧) {
-  编译帧<> 上{帧, 让出者码};
-  switch (上.序数()) {
-    case 1: 记(测试::文(上.捕获(0)) + "前"); return 上.调用(异::让出, 元值, 2);
-    case 2: 记(测试::文(上.捕获(0)) + "后"); return 上.返回(上.捕获(0));
+  编译帧<无局, 得果步> 上{帧, 让出者码};
+  switch (上.步()) {
+    case 得果步::入口: 记(测试::文(上.捕获(0)) + "前"); return 上.调用(异::让出, 元值, 得果步::得果);
+    case 得果步::得果: 记(测试::文(上.捕获(0)) + "后"); return 上.返回(上.捕获(0));
     default: 上.未知序数();
   }
 }
@@ -55,20 +58,20 @@ using 事列 = std::vector<std::string>;
 // Awaits the task in 自任务, which is its own.
 翊文值 自任务;
 跳转 等自身码(翊文值* 帧) {
-  编译帧<> 上{帧, 等自身码};
-  switch (上.序数()) {
-    case 1: 记("等自身"); return 上.调用(异::等待, 自任务, 2);
-    case 2: return 上.返回(上.结果());
+  编译帧<无局, 得果步> 上{帧, 等自身码};
+  switch (上.步()) {
+    case 得果步::入口: 记("等自身"); return 上.调用(异::等待, 自任务, 得果步::得果);
+    case 得果步::得果: return 上.返回(上.结果());
     default: 上.未知序数();
   }
 }
 
 // Queues 记名 Q, then records P.
 跳转 再排码(翊文值* 帧) {
-  编译帧<> 上{帧, 再排码};
-  switch (上.序数()) {
-    case 1: return 上.调用(异::加入调度队列, 记名("Q"), 2);
-    case 2: 记("P"); return 上.返回(元值);
+  编译帧<无局, 得果步> 上{帧, 再排码};
+  switch (上.步()) {
+    case 得果步::入口: return 上.调用(异::加入调度队列, 记名("Q"), 得果步::得果);
+    case 得果步::得果: 记("P"); return 上.返回(元值);
     default: 上.未知序数();
   }
 }
@@ -78,7 +81,7 @@ using 事列 = std::vector<std::string>;
 // with the number of earlier runs.
 跳转 读时完成码(翊文值* 帧) {
   编译帧<> 上{帧, 读时完成码};
-  if (上.序数() != 1) 上.未知序数();
+  if (!上.在入口()) 上.未知序数();
   int64_t n = 整数值(翊文_读取引用(上.捕获(1)));
   翊文_写入引用(整数(n + 1), 上.捕获(1));
   记("跑" + std::to_string(n));
@@ -89,18 +92,23 @@ using 事列 = std::vector<std::string>;
 // A waitable operation that gives no step at all.
 跳转 乱步码(翊文值* 帧) {
   编译帧<> 上{帧, 乱步码};
-  if (上.序数() != 1) 上.未知序数();
+  if (!上.在入口()) 上.未知序数();
   return 上.返回(整数(3));
 }
 
 // Gives 1 and nothing else.
 跳转 一码(翊文值* 帧) {
   编译帧<> 上{帧, 一码};
-  if (上.序数() != 1) 上.未知序数();
+  if (!上.在入口()) 上.未知序数();
   return 上.返回(整数(1));
 }
 
 翊文值 甲, 乙, 丙;  // task handles kept across calls
+
+// What the poll is asked about: a descriptor and its interest.
+翊文值 关注(int64_t fd, int64_t 注) { return 异::关注项记录::造({整数(fd), 整数(注)}); }
+翊文值 状态之(翊文值 r) { return 异::多路等待记录::取(r, 异::多路等待域::状态); }
+翊文值 事件之(翊文值 r) { return 异::多路等待记录::取(r, 异::多路等待域::事件们); }
 
 class 异步测试 : public 运行时测试 {
  protected:
@@ -154,7 +162,7 @@ class 异步测试 : public 运行时测试 {
   }
   bool 队空() {
     翊文值 q = 翊文_读取引用(异::调度队列);
-    return 是罄(元组项(q, 0)) && 是罄(元组项(q, 1));
+    return 是罄(异::队记录::取(q, 异::队域::队首)) && 是罄(异::队记录::取(q, 异::队域::反向队尾));
   }
 };
 
@@ -335,9 +343,9 @@ TEST_F(异步测试, 挂断与错误也排入任务) {
   auto [错读, 错写] = 管(false);
   关(错读);  // the write end sees an error
   翊文值 事件 = 测试::求值(异::输入输出多路等待,
-                           {测试::列({造元组({整数(挂读), 整数(1)}), 造元组({整数(错写), 整数(2)})}), 整数(0)});
-  EXPECT_EQ(整数值(元组项(事件, 0)), 0);
-  std::vector<翊文值> 位 = 测试::列元素(元组项(事件, 1));
+                           {测试::列({关注(挂读, 1), 关注(错写, 2)}), 整数(0)});
+  EXPECT_EQ(整数值(状态之(事件)), 0);
+  std::vector<翊文值> 位 = 测试::列元素(事件之(事件));
   ASSERT_EQ(位.size(), 2u);
   EXPECT_EQ(整数值(位[0]), 8);
   EXPECT_TRUE(整数值(位[1]) & 4);
@@ -415,7 +423,7 @@ TEST_F(异步测试, 轮询的分步操作) {
   项们 = 测试::列({项(3, 1, "a"), 项(4, 2, "b"), 项(5, 3, "c")});
   std::vector<std::pair<int64_t, int64_t>> 对;
   for (翊文值 p : 测试::列元素(测试::求值(异::输入输出关注项们, {项们})))
-    对.push_back({整数值(元组项(p, 0)), 整数值(元组项(p, 1))});
+    对.push_back({整数值(异::关注项记录::取(p, 异::关注项域::文件描述符)), 整数值(异::关注项记录::取(p, 异::关注项域::关注事件))});
   EXPECT_EQ(对, (std::vector<std::pair<int64_t, int64_t>>{{3, 1}, {4, 2}, {5, 3}}));
   EXPECT_TRUE(是罄(测试::求值(异::输入输出关注项们, {罄()})));
 
@@ -439,14 +447,14 @@ TEST_F(异步测试, 轮询的分步操作) {
 
   // One poll: (status, events); a refused list gives its status and no events.
   auto [读, 写] = 管(true);
-  翊文值 r = 测试::求值(异::输入输出多路等待, {测试::列({造元组({整数(读), 整数(1)}), 造元组({整数(写), 整数(1)})}), 整数(0)});
-  EXPECT_EQ(整数值(元组项(r, 0)), 0);
+  翊文值 r = 测试::求值(异::输入输出多路等待, {测试::列({关注(读, 1), 关注(写, 1)}), 整数(0)});
+  EXPECT_EQ(整数值(状态之(r)), 0);
   std::vector<int64_t> 位;
-  for (翊文值 e : 测试::列元素(元组项(r, 1))) 位.push_back(整数值(e));
+  for (翊文值 e : 测试::列元素(事件之(r))) 位.push_back(整数值(e));
   EXPECT_EQ(位, (std::vector<int64_t>{1, 0}));
-  r = 测试::求值(异::输入输出多路等待, {测试::列({造元组({整数(读), 整数(0)})}), 整数(0)});
-  EXPECT_EQ(整数值(元组项(r, 0)), -22);
-  EXPECT_TRUE(是罄(元组项(r, 1)));
+  r = 测试::求值(异::输入输出多路等待, {测试::列({关注(读, 0)}), 整数(0)});
+  EXPECT_EQ(整数值(状态之(r)), -22);
+  EXPECT_TRUE(是罄(事件之(r)));
 }
 
 TEST_F(异步测试, 可等待的操作在描述符就绪后重跑) {
