@@ -180,6 +180,10 @@ inline constexpr uint64_t 结构名称操作数 = 7;
 using 令符开始构 = 构造器<1, 0>;
 
 // ---- number parsing ---------------------------------------------------------
+// The digits of a decimal as written, in 小数解析 and in 小数节点: a tuple of
+// the integer part and the fraction part, strings of ASCII digits.
+enum class 小数数字域 { 整部, 小部, 域数 };
+using 小数数字记录 = 元组记录<小数数字域>;
 using 整数解析构 = 构造器<1, 1>;  // the value
 struct 小数解析构 : 构造器<2, 2> {
   static 翊文值& 值(翊文值 v) { return 取<0>(v); }

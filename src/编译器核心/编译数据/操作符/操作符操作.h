@@ -5,9 +5,14 @@
 #pragma once
 #include <string>
 
-#include "值.h"
+#include "编译码工具.h"
 
 namespace 编译器核心::编译数据::操作符::操作符操作 {
+// A reading of an operator: the operator and the position of one of its
+// components, as the keyword lists and 栈操作符 hold them.
+enum class 符序域 { 符, 序数, 域数 };
+using 符序记录 = 元组记录<符序域>;
+
 extern 翊文值 组件表示;
 extern 翊文值 操作符表示;
 extern 翊文值 获取标号;

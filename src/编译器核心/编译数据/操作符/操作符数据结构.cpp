@@ -65,18 +65,19 @@ void 填() {
 
 // The definitions in order, then the two ids, each drawn from the shared
 // counter with one call of 下个序数.
+enum class 初始步 { 入口 = 1, 得投影号, 得调用号 };
 跳转 初始化码(翊文值* 帧) {
   namespace 序 = 拓展库::顺序标识符::顺序标识符;
-  编译帧<> 上{帧, 初始化码};
-  switch (上.序数()) {
-    case 1:
+  编译帧<无局, 初始步> 上{帧, 初始化码};
+  switch (上.步()) {
+    case 初始步::入口:
       上.发布();
       填();
-      return 上.调用(序::下个序数, 元值, 3);
-    case 3:
+      return 上.调用(序::下个序数, 元值, 初始步::得投影号);
+    case 初始步::得投影号:
       结构投影符标号 = 上.结果();
-      return 上.调用(序::下个序数, 元值, 2);
-    case 2: 函数调用操作符标号 = 上.结果(); return 上.返回(空值);
+      return 上.调用(序::下个序数, 元值, 初始步::得调用号);
+    case 初始步::得调用号: 函数调用操作符标号 = 上.结果(); return 上.返回(空值);
     default: 上.未知序数();
   }
 }

@@ -8,7 +8,6 @@
 
 #include "编译器核心/编译数据/操作符/操作符操作.h"
 #include "编译器核心/编译数据/构造表.h"
-#include "编译器核心/编译步骤/语法分析/注释操作.h"
 #include "编译码工具.h"
 
 namespace 编译器核心::编译数据::操作符::内建操作符::内建操作符对象定义 {
@@ -73,6 +72,10 @@ bool 恰有(翊文值 参数列, unsigned n, 翊文值* 出);
 // A node of the tree with the children given.
 翊文值 节(翊文值 名称, std::initializer_list<翊文值> 子);
 inline constexpr char 参数个数不匹配[] = "内65：操作符参数个数不匹配";
+// 转移表达式表层注释 of the parse steps, read afresh at each use: applied to
+// 甲 and 乙 it gives 乙 with the comments of 甲's surface wrapper added. Only
+// this module's source names the parse steps' slot.
+翊文值 转移表层注释();
 
 // The elaboration of an operator with one binder, its last stage: 数
 // arguments (else the count message), then 查 on them (it throws 翊文事故),
@@ -80,14 +83,15 @@ inline constexpr char 参数个数不匹配[] = "内65：操作符参数个数�
 // argument 体位, then 造(arguments, that result); the answer carries the
 // comments of the binder argument (转移表达式表层注释).
 enum class 绑阐局 { 甲, 乙, 丙, 局数 };
+enum class 绑阐步 { 入口 = 1, 得名, 得抽象, 得式 };
 template <unsigned 数, unsigned 名位, unsigned 体位, 翊文值 (*抽象)(),
           翊文值 (*造)(const 翊文值* 参, 翊文值 绑), void (*查)(const 翊文值* 参) = nullptr>
 跳转 绑定阐述末(翊文值* 帧) {
   static_assert(数 <= 3 && 名位 < 数 && 体位 < 数);
-  编译帧<绑阐局> 上{帧, 绑定阐述末<数, 名位, 体位, 抽象, 造, 查>};
+  编译帧<绑阐局, 绑阐步> 上{帧, 绑定阐述末<数, 名位, 体位, 抽象, 造, 查>};
   auto 局 = [&](unsigned i) -> 翊文值& { return 上[(绑阐局)i]; };
-  switch (上.序数()) {
-    case 1: {
+  switch (上.步()) {
+    case 绑阐步::入口: {
       翊文值 参[数];
       if (!恰有(上.参数(), 数, 参)) return 上.事故(参数个数不匹配);
       if constexpr (查 != nullptr) {
@@ -98,16 +102,16 @@ template <unsigned 数, unsigned 名位, unsigned 体位, 翊文值 (*抽象)(),
         }
       }
       for (unsigned i = 0; i < 数; ++i) 局(i) = 参[i];
-      return 上.调用(操作符操作::获取绑定字符串, 局(名位), 4);
+      return 上.调用(操作符操作::获取绑定字符串, 局(名位), 绑阐步::得名);
     }
-    case 4: return 上.依次调用(抽象(), {上.结果(), 局(体位)}, 3);
-    case 3: {
+    case 绑阐步::得名: return 上.依次调用(抽象(), {上.结果(), 局(体位)}, 绑阐步::得抽象);
+    case 绑阐步::得抽象: {
       翊文值 参[数];
       for (unsigned i = 0; i < 数; ++i) 参[i] = 局(i);
       翊文值 式 = 造(参, 上.结果());
-      return 上.依次调用(编译步骤::语法分析::注释操作::转移表达式表层注释, {局(名位), 式}, 2);
+      return 上.依次调用(转移表层注释(), {局(名位), 式}, 绑阐步::得式);
     }
-    case 2: return 上.返回(可有构::造(上.结果()));
+    case 绑阐步::得式: return 上.返回(可有构::造(上.结果()));
     default: 上.未知序数();
   }
 }
