@@ -1,9 +1,12 @@
 #!/usr/bin/env bash
-# Builds and runs every test: the unit suite, again under the collector
-# stress switch, and once more in a build with AddressSanitizer and
-# UndefinedBehaviorSanitizer.
+# Checks the include layers, then builds and runs every test: the unit
+# suite, again under the collector stress switch, and once more in a build
+# with AddressSanitizer and UndefinedBehaviorSanitizer.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+echo "== include layers"
+bash scripts/include-layers-test.sh
+bash scripts/include-layers.sh
 jobs=$(nproc)
 bash scripts/build.sh build
 echo "== unit tests"

@@ -1,22 +1,4 @@
-// Child processes run synchronously: the program is found along PATH by
-// posix_spawnp, gets the program string as argument 0 and the array's
-// strings after it (no shell), and runs with the parent's environment.
+// The runtime's services moved to 服务/; this name stays until the last
+// includes by the old path are gone.
 #pragma once
-#include <cstdint>
-
-#include "值.h"
-
-// (爻 exited with 0, standard output, standard error); input from the null
-// device. A spawn or I/O failure ends the process.
-翊文值 翊文_同步运行子进程并获取输出(翊文值 程序, 翊文值 参数);
-// All three streams on the null device; 阳 when it exited with 0.
-翊文值 翊文_同步运行子进程(翊文值 程序, 翊文值 参数);
-// Input from the null device, outputs inherited; the status code, or the
-// error number of a failure.
-翊文值 翊文_同步运行子进程并传递输出(翊文值 程序, 翊文值 参数);
-// All streams inherited; the status code, 127 when it cannot be spawned.
-翊文值 翊文_同步运行子进程并继承标准流(翊文值 程序, 翊文值 参数);
-
-// The longest stream the capture keeps: the runtime's string limit. Only
-// tests lower it.
-extern uint64_t 翊文_子进程输出上限;
+#include "运行时支持库/服务/进程.h"

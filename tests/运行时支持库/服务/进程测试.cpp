@@ -1,4 +1,4 @@
-#include "运行时支持库/原生/进程.h"
+#include "运行时支持库/服务/进程.h"
 
 #include <fcntl.h>
 #include <unistd.h>

@@ -6,7 +6,7 @@
 //
 // Frame slots: 0 caller frame, 1 continuation code, 2 continuation resume
 // point, 3 result of the latest call, 4 resume point, 5 closure, 6 argument,
-// 7 and up the locals.
+// 7 and up the locals (the machine names them, 帧位 in 运行时栈.h).
 //
 // Locals are named: a function declares them once as an enum class ending in
 // `局数`; the view works the frame size out from it and, at the entry, nulls
@@ -183,14 +183,14 @@ inline 翊文值 运行时数组(翊文值 元组, uint64_t n) { return 造元�
 // ---- frames and calls -------------------------------------------------------
 [[noreturn]] void 栈已溢出();
 
-// Enters the closure in g[5] with frame g, after the stack mark and the
+// Enters the closure in g's closure slot with frame g, after the stack mark and the
 // collection check with n written slots.
 inline 跳转 进入闭包(翊文值* g, uint64_t n) {
   if (g >= 翊文栈垃圾回收阈值) 栈已溢出();
   if (翊文_当前分配指针 > 翊文_当前堆垃圾回收阈值) {
     翊文_过回收阈值(栈指针值(g), 整数((int64_t)n));
   }
-  return {代码值(槽址(g[5])[0]), g};
+  return {代码值(槽址(g[帧_闭包])[0]), g};
 }
 
 // Test-only fault injection is not here: the stress switch lives in the
@@ -209,43 +209,43 @@ struct 帧基 {
   翊文代码 码;
   uint32_t 大小;
 
-  int64_t 序数() const { return (int64_t)址[4].载荷; }
+  int64_t 序数() const { return (int64_t)址[帧_序数].载荷; }
   // The runtime enters every function at resume point 1.
-  bool 在入口() const { return 序数() == 1; }
+  bool 在入口() const { return 序数() == 入口序数; }
   翊文值& 槽(unsigned i) const { return 址[i]; }
-  翊文值 结果() const { return 址[3]; }
-  翊文值 闭包() const { return 址[5]; }
-  翊文值 参数() const { return 址[6]; }
+  翊文值 结果() const { return 址[帧_结果]; }
+  翊文值 闭包() const { return 址[帧_闭包]; }
+  翊文值 参数() const { return 址[帧_参数]; }
   // The slots themselves: a function drops its argument or the last result
   // (so that the collector no longer keeps it), or lets native code write
   // into the result slot.
-  翊文值& 参数槽() const { return 址[6]; }
-  翊文值& 结果槽() const { return 址[3]; }
+  翊文值& 参数槽() const { return 址[帧_参数]; }
+  翊文值& 结果槽() const { return 址[帧_结果]; }
   // Captured value i of the running closure (slot i + 1 of the tuple).
-  翊文值 捕获(unsigned i) const { return 槽址(址[5])[i + 1]; }
+  翊文值 捕获(unsigned i) const { return 槽址(址[帧_闭包])[i + 1]; }
   // Publishes the frame before native work that may run a safe point.
   void 发布() const { 翊文_栈指针 = 址; }
 
   // Applies c to a; the result arrives in slot 3 at resume point 续.
   跳转 调用(翊文值 c, 翊文值 a, int64_t 续) const {
     翊文值* g = 新帧(续);
-    g[5] = c;
-    g[6] = a;
-    return 进入闭包(g, 7);
+    g[帧_闭包] = c;
+    g[帧_参数] = a;
+    return 进入闭包(g, 帧_局部);
   }
   // Last action: c applied to a returns straight to this frame's caller.
   跳转 尾调用(翊文值 c, 翊文值 a) const {
-    址[3] = 空值;
-    址[4] = 整数(1);
-    址[5] = c;
-    址[6] = a;
-    return 进入闭包(址, 7);
+    址[帧_结果] = 空值;
+    址[帧_序数] = 整数(入口序数);
+    址[帧_闭包] = c;
+    址[帧_参数] = a;
+    return 进入闭包(址, 帧_局部);
   }
   跳转 返回(翊文值 v) const {
-    翊文值* 调用者 = 槽址(址[0]);
-    调用者[3] = v;
-    调用者[4] = 址[2];
-    return {代码值(址[1]), 调用者};
+    翊文值* 调用者 = 槽址(址[帧_调用者]);
+    调用者[帧_结果] = v;
+    调用者[帧_序数] = 址[帧_续序数];
+    return {代码值(址[帧_续码]), 调用者};
   }
   // Applies c to the arguments in turn; the last application is the result.
   跳转 依次调用(翊文值 c, std::initializer_list<翊文值> 参, int64_t 续) const;
@@ -297,11 +297,11 @@ struct 帧基 {
   翊文值* 新帧(int64_t 续) const {
     翊文值* g = 址 + 大小;
     if (g >= 翊文栈垃圾回收阈值) 栈已溢出();
-    g[0] = 栈指针值(址);
-    g[1] = 函数指针值(码);
-    g[2] = 整数(续);
-    g[3] = 空值;
-    g[4] = 整数(1);
+    g[帧_调用者] = 栈指针值(址);
+    g[帧_续码] = 函数指针值(码);
+    g[帧_续序数] = 整数(续);
+    g[帧_结果] = 空值;
+    g[帧_序数] = 整数(入口序数);
     return g;
   }
   template <unsigned N, 翊文代码 末>
@@ -318,13 +318,13 @@ struct 帧基 {
       for (unsigned i = 0; i + 1 < N; ++i) p[i + 1] = a[i];
       闭包 = 元组值(p, N);
     }
-    g[3] = 空值;
-    g[4] = 整数(1);
-    g[5] = 闭包;
-    g[6] = a[N - 1];
+    g[帧_结果] = 空值;
+    g[帧_序数] = 整数(入口序数);
+    g[帧_闭包] = 闭包;
+    g[帧_参数] = a[N - 1];
     if (g >= 翊文栈垃圾回收阈值) 栈已溢出();
     if (翊文_当前分配指针 > 翊文_当前堆垃圾回收阈值) {
-      翊文_过回收阈值(栈指针值(g), 整数(7));
+      翊文_过回收阈值(栈指针值(g), 整数(帧_局部));
     }
     return {末, g};
   }
@@ -366,15 +366,15 @@ inline constexpr int 循环块 = 64;
 // call names the step it resumes at; no step is a bare number.
 template <class 局 = 无局, class 步骤 = 单步>
 struct 编译帧 : 帧基 {
-  static constexpr uint32_t 帧大小 = 7 + (uint32_t)局::局数;
-  static_assert((int64_t)步骤::入口 == 1, "the runtime enters at step 1");
+  static constexpr uint32_t 帧大小 = 帧_局部 + (uint32_t)局::局数;
+  static_assert((int64_t)步骤::入口 == 入口序数, "the runtime enters at step 1");
 
   编译帧(翊文值* 帧, 翊文代码 码) : 帧基{帧, 码, 帧大小} {
     // Entry: the frame may be a reused one, so no local survives from before.
     if (在入口())
-      for (uint32_t i = 7; i < 帧大小; ++i) 址[i] = 空值;
+      for (uint32_t i = 帧_局部; i < 帧大小; ++i) 址[i] = 空值;
   }
-  翊文值& operator[](局 i) const { return 址[7 + (uint32_t)i]; }
+  翊文值& operator[](局 i) const { return 址[帧_局部 + (uint32_t)i]; }
   // The step the frame resumes at.
   步骤 步() const { return (步骤)序数(); }
 
@@ -471,14 +471,14 @@ template <翊文代码 码, unsigned 别>
 // 末 finds a1..a(N-1) captured and the last argument in slot 6.
 template <unsigned N, 翊文代码 末>
 跳转 柯里阶段(翊文值* 帧) {
-  帧基 上{帧, 柯里阶段<N, 末>, 7};
-  if (上.序数() != 1) 上.未知序数();
-  uint64_t 已有 = 计数(帧[5]) - 1;
+  帧基 上{帧, 柯里阶段<N, 末>, 帧_局部};
+  if (!上.在入口()) 上.未知序数();
+  uint64_t 已有 = 计数(帧[帧_闭包]) - 1;
   if (已有 + 1 >= N) return {末, 帧};
   翊文值* p = 分配槽(已有 + 2);
-  const 翊文值* 旧 = 槽址(帧[5]);
+  const 翊文值* 旧 = 槽址(帧[帧_闭包]);
   for (uint64_t i = 0; i <= 已有; ++i) p[i] = 旧[i];
-  p[已有 + 1] = 帧[6];
+  p[已有 + 1] = 帧[帧_参数];
   return 上.返回(元组值(p, 已有 + 2));
 }
 
@@ -501,7 +501,7 @@ using 原生体 = 翊文值 (*)(const 翊文值* 参);
 template <unsigned N, 原生体 体>
 跳转 原生末(翊文值* 帧) {
   编译帧<> 上{帧, 原生末<N, 体>};
-  if (上.序数() != 1) 上.未知序数();
+  if (!上.在入口()) 上.未知序数();
   翊文值 参[N];
   for (unsigned i = 0; i + 1 < N; ++i) 参[i] = 上.捕获(i);
   参[N - 1] = 上.参数();
@@ -530,7 +530,7 @@ struct 原生帧 : 编译帧<局> {
 template <unsigned N, class 局, 翊文值 (*体)(原生帧<N, 局>&)>
 跳转 原生帧末(翊文值* 帧) {
   原生帧<N, 局> 上{帧, 原生帧末<N, 局, 体>};
-  if (上.序数() != 1) 上.未知序数();
+  if (!上.在入口()) 上.未知序数();
   上.发布();
   try {
     翊文值 v = 体(上);
@@ -557,7 +557,7 @@ inline void 登记(翊文值& 槽) { 翊文_登记垃圾回收根(静态对象�
 template <void (*填)()>
 跳转 简单初始化(翊文值* 帧) {
   编译帧<> 上{帧, 简单初始化<填>};
-  if (上.序数() != 1) 上.未知序数();
+  if (!上.在入口()) 上.未知序数();
   上.发布();
   填();
   return 上.返回(空值);

@@ -2,12 +2,29 @@
 // exception handler and escape table, value printing and fatal endings,
 // reference cells, and the two string primitives every service uses.
 #pragma once
+#include <locale.h>
+
 #include <cstddef>
 #include <cstdint>
 #include <initializer_list>
 #include <string>
 
 #include "值.h"
+
+// ---- frames ---------------------------------------------------------------
+// The slots of a frame under the call protocol; the locals follow.
+enum 帧位 : unsigned {
+  帧_调用者 = 0,  // the caller's frame
+  帧_续码 = 1,    // the code the caller resumes in
+  帧_续序数 = 2,  // the step it resumes at
+  帧_结果 = 3,    // the result of the latest call
+  帧_序数 = 4,    // the step this frame resumes at
+  帧_闭包 = 5,
+  帧_参数 = 6,
+  帧_局部 = 7,    // the first local
+};
+// The step the runtime enters every function at.
+inline constexpr int64_t 入口序数 = 1;
 
 // ---- heap -----------------------------------------------------------------
 extern 翊文值* 当前堆;
@@ -72,8 +89,14 @@ extern uint64_t 上个续延异常编号;
 // ---- fatal endings --------------------------------------------------------
 [[noreturn]] void 报错并中止(const char* 消息);
 [[noreturn]] void 翊文_运行时报错并中止(翊文值 消息, 翊文值 v);
+// Run by the abort above before it ends the process, which runs no exit
+// hooks: the console sets it when it puts the terminal into raw mode.
+extern void (*翊文_中止前恢复)();
 void 打印翊文值(翊文值 v, unsigned 深度);
 翊文值 翊文_打印通用值(翊文值 标签, 翊文值 v);
+// The process's one C locale object (null if it cannot be had): decimal
+// texts are written and read in it, whatever locale the process has set.
+locale_t C区域();
 // The report of an allocation that would pass the heap's end, then the end.
 [[noreturn]] void 堆已用尽(翊文值* 分配后);
 
@@ -155,6 +178,8 @@ extern int 翊文_启动模块上限;
 翊文值* 翊文_建首帧();
 // Runs jumps until the exit continuation ends the loop.
 void 翊文_运行(跳转 j);
+// The start-up chain, compiled code over the toolkit (工具/启动链.cpp, as is
+// 翊文_应用 below): runs the initialisers in order in the first frame.
 跳转 翊文_程序入口(翊文值* 帧);
 int 翊文_主程序(int argc, char** argv);
 

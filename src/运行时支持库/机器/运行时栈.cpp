@@ -16,10 +16,6 @@
 #include <ctime>
 #include <vector>
 
-#include "控制台.h"
-#include "数值.h"
-#include "编译码工具.h"
-
 翊文值* 当前堆;
 翊文值* 当前堆结束;
 翊文值* 翊文_当前分配指针;
@@ -77,6 +73,13 @@ inline uint64_t 清理标签(uint64_t t) { return t & 0x0000FFFFFFFF0F0Full; }
 }  // namespace
 
 // ---- fatal endings --------------------------------------------------------
+
+locale_t C区域() {
+  static locale_t 区域 = newlocale(LC_ALL_MASK, "C", (locale_t)0);
+  return 区域;
+}
+
+void (*翊文_中止前恢复)();
 
 void 报错并中止(const char* 消息) {
   std::fputs(消息, stderr);
@@ -139,7 +142,7 @@ void 翊文_运行时报错并中止(翊文值 消息, 翊文值 v) {
   std::fputs("\n", stderr);
   打印翊文值(v, 0);
   std::fflush(stderr);
-  恢复终端输入模式();  // an abort runs no exit hook
+  if (翊文_中止前恢复) 翊文_中止前恢复();  // an abort runs no exit hook
   std::abort();
 }
 
@@ -542,11 +545,18 @@ void 续延重置() {
 }
 
 namespace {
-// Step 2 of an escaped frame: return slot 3 to its caller.
+// An escaped frame resumes here, at the step after its entry, with the value
+// in its result slot: it returns the value to its caller.
+constexpr int64_t 逃逸返回序数 = 入口序数 + 1;
 跳转 逃逸返回码(翊文值* 帧) {
-  编译帧<> 上{帧, 逃逸返回码};
-  if (上.序数() != 2) 上.未知序数();
-  return 上.返回(上.结果());
+  if (整数值(帧[帧_序数]) != 逃逸返回序数) {
+    翊文_栈指针 = 帧;
+    翊文_运行时报错并中止(静态串("不认识的调用序数"), 帧[帧_序数]);
+  }
+  翊文值* 调用者 = 槽址(帧[帧_调用者]);
+  调用者[帧_结果] = 帧[帧_结果];
+  调用者[帧_序数] = 帧[帧_续序数];
+  return {代码值(帧[帧_续码]), 调用者};
 }
 }  // namespace
 
@@ -554,13 +564,13 @@ namespace {
   if (n >= 续延活跃.size() || !续延活跃[n]) 报错并中止("续延已失效：其调用已经返回，不能再次返回");
   续延结束(n);
   翊文值* F = 槽址(续延异常表[n]);
-  F[3] = v;
-  F[4] = 整数(2);
+  F[帧_结果] = v;
+  F[帧_序数] = 整数(逃逸返回序数);
   return {逃逸返回码, F};
 }
 
 跳转 全局异常处理器(翊文值* 帧) {
-  翊文值 x = 帧[6];
+  翊文值 x = 帧[帧_参数];
   std::fputs("未捕捉的翊文异常：\n", stderr);
   std::fputs("尝试打印异常值（打印过程也可能失败）：\n", stderr);
   std::fflush(stderr);

@@ -1,4 +1,4 @@
-#include "运行时支持库/原生/文件.h"
+#include "运行时支持库/服务/文件.h"
 
 #include <fcntl.h>
 #include <sys/resource.h>

@@ -87,6 +87,7 @@ ssize_t 读入(char* 缓, size_t n) {
   已进入原始输入模式 = true;
   if (!已登记退出恢复) {
     std::atexit(恢复终端输入模式);
+    翊文_中止前恢复 = 恢复终端输入模式;
     已登记退出恢复 = true;
   }
   return 爻(true);

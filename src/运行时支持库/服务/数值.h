@@ -5,7 +5,7 @@
 #pragma once
 #include <locale.h>
 
-#include "值.h"
+#include "运行时栈.h"
 
 翊文值 翊文_整数加(翊文值 a, 翊文值 b);
 翊文值 翊文_整数乘(翊文值 a, 翊文值 b);
@@ -51,9 +51,8 @@ inline int64_t 小数转整数值(double x) {
   if (x <= -9223372036854775808.0) return INT64_MIN;
   return (int64_t)x;
 }
-// The process's one C locale object (null if it cannot be had): decimal
-// texts are written and read in it, whatever locale the process has set.
-locale_t C区域();
+// C区域(), the locale decimal texts are read and written in, is the
+// machine's (运行时栈.h): its value dump prints decimals too.
 // strtol in base 10 over a zero-terminated text: blanks, one sign, digits;
 // no digits give 0, beyond the range gives the nearest bound.
 int64_t 理解整数值(const char* s);

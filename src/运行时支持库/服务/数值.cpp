@@ -27,11 +27,6 @@
 翊文值 翊文_小数乘(翊文值 a, 翊文值 b) { return 小数(小数值(a) * 小数值(b)); }
 翊文值 翊文_小数除(翊文值 a, 翊文值 b) { return 小数(小数值(a) / 小数值(b)); }
 
-locale_t C区域() {
-  static locale_t 区域 = newlocale(LC_ALL_MASK, "C", (locale_t)0);
-  return 区域;
-}
-
 翊文值 翊文_小数转字符串(翊文值 x) {
   // The largest double has 309 integer digits; six decimals, a sign, a point.
   char 缓[400];

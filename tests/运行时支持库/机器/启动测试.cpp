@@ -2,7 +2,7 @@
 #include <csignal>
 #include <cstdlib>
 
-#include "运行时支持库/原生/进程.h"
+#include "运行时支持库/服务/进程.h"
 #include "标准库/语言核心/异常.h"
 #include "标准库/语言核心/引用.h"
 #include "标准库/语言核心/续延.h"
@@ -129,14 +129,14 @@ TEST(程序启动, 回收根按启动顺序登记) {
   }
 }
 
-// The chain knows resume points 1 to 90 only.
+// The chain knows its entry and the step after an initialiser only.
 TEST(程序启动DeathTest, 启动链不认识的调用序数) {
   测试::准备();
-  for (int64_t k : {0, 91, -1}) {
+  for (int64_t k : {0, 3, 91, -1}) {
     EXPECT_EXIT(
         {
           翊文值* f = 翊文_建首帧();
-          f[4] = 整数(k);
+          f[帧_序数] = 整数(k);
           翊文_运行({翊文_程序入口, f});
         },
         ::testing::KilledBySignal(SIGABRT), "^不认识的调用序数\n整数：" + std::to_string(k) + "$");

@@ -16,7 +16,7 @@ void 构造字段过多(uint64_t 号, uint64_t 数) {
 
 跳转 帧基::未知序数() const {
   翊文_栈指针 = 址;
-  翊文_运行时报错并中止(静态串("不认识的调用序数"), 址[4]);
+  翊文_运行时报错并中止(静态串("不认识的调用序数"), 址[帧_序数]);
 }
 
 跳转 帧基::匹配失败(翊文值 v, const char* 文本) const {
@@ -77,31 +77,44 @@ void 帧基::留出(uint64_t 槽数) const {
 }
 
 namespace {
-// Applies slot 5 to slots 7 .. 7+m-1 in turn, m in slot 6. After the i-th
-// application (from 0) it resumes at m - i; the last is a tail call.
+// Applies the frame's closure to the arguments in its locals in turn, the
+// count still to apply in its argument slot. They lie last first, so that
+// the frame ends after the next one and shrinks as they are used up; the
+// last application is a tail call.
+enum class 依次步 : int64_t { 入口 = 1, 得果 };
+跳转 依次应用码(翊文值* 帧);
+// Its view: the size follows from the count, the calls take named steps.
+struct 依次帧 : 帧基 {
+  explicit 依次帧(翊文值* 帧) : 帧基{帧, 依次应用码, 帧_局部 + (uint32_t)帧[帧_参数].载荷} {}
+  依次步 步() const { return (依次步)序数(); }
+  跳转 调用(翊文值 c, 翊文值 a, 依次步 续) const { return 帧基::调用(c, a, (int64_t)续); }
+};
+
 跳转 依次应用码(翊文值* 帧) {
-  uint64_t m = 帧[6].载荷;
-  帧基 上{帧, 依次应用码, (uint32_t)(7 + m)};
-  int64_t s = 上.序数();
-  if (s == 1) return 上.调用(上.闭包(), 上.槽(7), (int64_t)m);
-  if (s < 2 || s > (int64_t)m) 上.未知序数();
-  uint64_t j = m - (uint64_t)s + 1;
-  if (s == 2) {
-    // Tail call: the argument count in slot 6 is overwritten, so read first.
-    return 上.尾调用(上.结果(), 上.槽(7 + (unsigned)j));
+  依次帧 上{帧};
+  翊文值 c;
+  switch (上.步()) {
+    case 依次步::入口: c = 上.闭包(); break;
+    case 依次步::得果: c = 上.结果(); break;
+    default: 上.未知序数();
   }
-  return 上.调用(上.结果(), 上.槽(7 + (unsigned)j), s - 1);
+  uint64_t 余 = 上.参数().载荷;
+  翊文值 a = 上.槽(帧_局部 + (unsigned)(余 - 1));
+  if (余 == 1) return 上.尾调用(c, a);
+  上.参数槽() = 整数((int64_t)(余 - 1));
+  return 上.调用(c, a, 依次步::得果);
 }
 
 跳转 进入依次应用(翊文值* g, 翊文值 c, std::initializer_list<翊文值> 参) {
-  g[3] = 空值;
-  g[4] = 整数(1);
-  g[5] = c;
-  g[6] = 整数((int64_t)参.size());
-  uint64_t i = 7;
-  for (翊文值 a : 参) g[i++] = a;
+  uint64_t n = 参.size();
+  g[帧_结果] = 空值;
+  g[帧_序数] = 整数(入口序数);
+  g[帧_闭包] = c;
+  g[帧_参数] = 整数((int64_t)n);
+  uint64_t i = 帧_局部 + n;
+  for (翊文值 a : 参) g[--i] = a;
   if (翊文_当前分配指针 > 翊文_当前堆垃圾回收阈值) {
-    翊文_过回收阈值(栈指针值(g), 整数((int64_t)i));
+    翊文_过回收阈值(栈指针值(g), 整数((int64_t)(帧_局部 + n)));
   }
   return {依次应用码, g};
 }
@@ -111,9 +124,9 @@ namespace {
   if (参.size() == 1) return 调用(c, *参.begin(), 续);
   翊文值* g = 址 + 大小;
   if (g >= 翊文栈垃圾回收阈值) 栈已溢出();
-  g[0] = 栈指针值(址);
-  g[1] = 函数指针值(码);
-  g[2] = 整数(续);
+  g[帧_调用者] = 栈指针值(址);
+  g[帧_续码] = 函数指针值(码);
+  g[帧_续序数] = 整数(续);
   return 进入依次应用(g, c, 参);
 }
 
