@@ -3,7 +3,7 @@
 #include "字符串.h"
 #include "控制台.h"
 #include "编译码工具.h"
-#include "运行时支持库/原生/进程.h"
+#include "运行时支持库/服务/进程.h"
 
 namespace 标准库::操作系统::子进程 {
 

@@ -1,6 +1,6 @@
 #include "标准库/数据结构/字节串.h"
 
-#include "运行时支持库/原生/字节串.h"
+#include "运行时支持库/服务/字节串.h"
 #include "编译码工具.h"
 
 namespace 标准库::数据结构::字节串 {

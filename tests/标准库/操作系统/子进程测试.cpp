@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "标准库/语言核心/异常.h"
-#include "运行时支持库/原生/标准输入替换.h"
+#include "运行时支持库/服务/标准输入替换.h"
 #include "测试工具.h"
 
 namespace 子 = 标准库::操作系统::子进程;

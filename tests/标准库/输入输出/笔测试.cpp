@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "运行时支持库/原生/标准输入替换.h"
+#include "运行时支持库/服务/标准输入替换.h"
 #include "测试工具.h"
 
 namespace 笔 = 标准库::输入输出::笔;
