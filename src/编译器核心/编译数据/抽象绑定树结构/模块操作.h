@@ -1,9 +1,16 @@
 // 编译器核心/编译数据/抽象绑定树结构/模块操作: a module's list of top-level
 // definitions, (名, 公开性, 式) triples.
 #pragma once
-#include "值.h"
+#include "编译码工具.h"
 
 namespace 编译器核心::编译数据::抽象绑定树结构::模块操作 {
+// One definition of the list.
+enum class 定义项域 { 名, 公开性, 式, 域数 };
+using 定义项 = 元组记录<定义项域>;
+// 文件定义列投影: the tree of the entry found and its position in the list.
+enum class 投影域 { 式, 位, 域数 };
+using 投影 = 元组记录<投影域>;
+
 extern 翊文值 文件定义列前加;
 extern 翊文值 文件定义列项名;
 extern 翊文值 文件定义列项公开性;

@@ -5,6 +5,8 @@
 #include "抽象语法树/树操作测试工具.h"
 
 namespace 模 = 编译器核心::编译数据::抽象绑定树结构::模块操作;
+using 模::定义项;
+using 模::定义项域;
 using namespace 树操测;
 
 namespace {
@@ -12,21 +14,21 @@ namespace {
 class 模块操作测试 : public 运行时测试 {};
 
 翊文值 s(const std::string& t) { return 测试::串(t); }
-翊文值 项(const std::string& 名, bool 公开, 翊文值 式) { return 造元组({s(名), 爻(公开), 式}); }
+翊文值 项(const std::string& 名, bool 公开, 翊文值 式) { return 定义项::造({s(名), 爻(公开), 式}); }
 
 std::string 投影(翊文值 r) {
   if (可无构::是(r)) return "可无";
   翊文值 对 = 可有构::取<0>(r);
-  return 表(元组项(对, 0)) + " @" + std::to_string(整数值(元组项(对, 1)));
+  return 表(模::投影::取(对, 模::投影域::式)) + " @" + std::to_string(整数值(模::投影::取(对, 模::投影域::位)));
 }
 
 TEST_F(模块操作测试, 文件定义列前加) {
   翊文值 l = 测试::求值(模::文件定义列前加, {s("a"), 名("1"), 罄()});
   std::vector<翊文值> 元 = 测试::列元素(l);
   ASSERT_EQ(元.size(), 1u);
-  EXPECT_EQ(测试::文(元组项(元[0], 0)), "a");
-  EXPECT_TRUE(爻真(元组项(元[0], 1)));
-  EXPECT_EQ(表(元组项(元[0], 2)), "「 1 」");
+  EXPECT_EQ(测试::文(定义项::取(元[0], 定义项域::名)), "a");
+  EXPECT_TRUE(爻真(定义项::取(元[0], 定义项域::公开性)));
+  EXPECT_EQ(表(定义项::取(元[0], 定义项域::式)), "「 1 」");
   // The entry added last stands first, the old list behind it itself.
   static 翊文值 旧;
   旧 = 式列({项("b", false, 名("2"))});

@@ -16,21 +16,23 @@ namespace 多 = 标准库::数据结构::多态列;
 // The recursion runs on the language stack, one frame per level; the
 // children's order and every stop are the definition's own.
 enum class 副局 { 余, 果, 局数 };  // children still to examine; the first answer
+enum class 副步 { 入口 = 1, 得条件子, 得定值, 得前项, 已打印, 得后项 };
+using 副帧 = 编译帧<副局, 副步>;
 
 跳转 无副作用末(翊文值* 帧);
 
-跳转 查(编译帧<副局>& 上, 翊文值 式, int64_t 续) { return 上.全调用<1, 无副作用末>({式}, 续); }
-跳转 尾查(编译帧<副局>& 上, 翊文值 式) { return 上.全尾调用<1, 无副作用末>({式}); }
+跳转 查(副帧& 上, 翊文值 式, 副步 续) { return 上.全调用<1, 无副作用末>({式}, 续); }
+跳转 尾查(副帧& 上, 翊文值 式) { return 上.全尾调用<1, 无副作用末>({式}); }
 
 // The body of the binder 绑 opened, examined as the last action.
-跳转 开而查(编译帧<副局>& 上, 翊文值 绑) {
+跳转 开而查(副帧& 上, 翊文值 绑) {
   return 原生步(上, [&] {
     基::工作栈 栈{上};
-    return 尾查(上, 元组项(基::开抽象(栈, 绑), 1));
+    return 尾查(上, 基::名体::取(基::开抽象(栈, 绑), 基::名体域::体));
   });
 }
 
-跳转 未有(编译帧<副局>& 上, 翊文值 式) {
+跳转 未有(副帧& 上, 翊文值 式) {
   std::string m = "未有副作用检查310：";
   抽象语法树表示::写表达式(m, 式);
   return 上.事故(m);
@@ -38,29 +40,29 @@ enum class 副局 { 余, 果, 局数 };  // children still to examine; the first
 
 跳转 无副作用末(翊文值* 帧) {
   using enum 副局;
-  编译帧<副局> 上{帧, 无副作用末};
-  switch (上.序数()) {
-    case 1: break;
-    case 5: return 上.事故("不应当出现绑定");
-    case 2: {  // a conditional: the next child while every one so far is 阳
+  副帧 上{帧, 无副作用末};
+  switch (上.步()) {
+    case 副步::入口: break;
+    case 副步::已打印: return 上.事故("不应当出现绑定");
+    case 副步::得条件子: {  // a conditional: the next child while every one so far is 阳
       if (!爻真(上.结果())) return 上.返回(常爻(false));
       翊文值 l = 上[余];
       上[余] = 尾(l);
       if (是罄(尾(l))) return 尾查(上, 头(l));
-      return 查(上, 头(l), 2);
+      return 查(上, 头(l), 副步::得条件子);
     }
-    case 3:  // a let: its body only when the value is 阳
+    case 副步::得定值:  // a let: its body only when the value is 阳
       if (!爻真(上.结果())) return 上.返回(常爻(false));
       return 开而查(上, 头(上[余]));
-    case 4:  // a sequence: the second as well, whatever the first gave
+    case 副步::得前项:  // a sequence: the second as well, whatever the first gave
       上[果] = 上.结果();
-      return 查(上, 头(上[余]), 6);
-    case 6: return 上.返回(常爻(爻真(上[果]) && 爻真(上.结果())));
+      return 查(上, 头(上[余]), 副步::得后项);
+    case 副步::得后项: return 上.返回(常爻(爻真(上[果]) && 爻真(上.结果())));
     default: 上.未知序数();
   }
   翊文值 式 = 上.参数();
   if (自由变量构::是(式)) return 上.返回(常爻(true));
-  if (绑定构::是(式)) return 上.调用(标准库::输入输出::笔::打印行, 静态串("「发生事故」60"), 5);
+  if (绑定构::是(式)) return 上.调用(标准库::输入输出::笔::打印行, 静态串("「发生事故」60"), 副步::已打印);
   if (绑定变量构::是(式)) return 未有(上, 式);
   if (!式节点构::是(式)) return 上.匹配失败(式, 式匹配("表达式无副作用 式"));
   翊文值 l = 式节点参数(式), 坏;
@@ -112,19 +114,19 @@ enum class 副局 { 余, 果, 局数 };  // children still to examine; the first
     case 爻分支节点构::号:
       if (n == 3) {
         上[余] = 尾(l);
-        return 查(上, 第(0), 2);
+        return 查(上, 第(0), 副步::得条件子);
       }
       break;
     case 内联虑构::号:
       if (n == 2) {
         上[余] = 尾(l);
-        return 查(上, 第(0), 3);
+        return 查(上, 第(0), 副步::得定值);
       }
       break;
     case 顺序执行节点构::号:
       if (n == 2) {
         上[余] = 尾(l);
-        return 查(上, 第(0), 4);
+        return 查(上, 第(0), 副步::得前项);
       }
       break;
     default: break;

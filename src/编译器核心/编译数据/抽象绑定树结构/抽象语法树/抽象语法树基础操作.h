@@ -11,6 +11,7 @@
 #include "编译器核心/编译数据/抽象绑定树结构/抽象语法树/抽象语法树表示.h"
 #include "编译器核心/编译数据/构造表.h"
 #include "编译码工具.h"
+#include "运行时支持库/工具/工作栈.h"
 
 namespace 编译器核心::编译数据::抽象绑定树结构::抽象语法树::抽象语法树基础操作 {
 extern 翊文值 内建;
@@ -57,40 +58,14 @@ extern 翊文值 表达式可选操作;
 
 // ---- native forms, for the tree modules' own native steps -----------------
 
-// Slots of the language stack right above a native step's frame, used as a
-// stack of values that collections see: a collection from here scans the
-// frame and every slot in use. The step makes no call while it has slots in
-// use (a callee's frame would take their place).
-struct 工作栈 {
-  翊文值* 址;
-  翊文代码 码;
-  uint32_t 帧长;
-  uint32_t 用 = 0;
+// A binder opened: the name it was opened with and the body (what 解构抽象
+// and the other openings give).
+enum class 名体域 { 名, 体, 域数 };
+using 名体 = 元组记录<名体域>;
 
-  explicit 工作栈(const 帧基& 上) : 址(上.址), 码(上.码), 帧长(上.大小) {}
-  翊文值& operator[](uint32_t i) const { return 址[帧长 + i]; }
-  uint32_t 推(翊文值 v) {
-    翊文值* p = 址 + 帧长 + 用;
-    if (p >= 翊文栈垃圾回收阈值) 栈已溢出();
-    *p = v;
-    return 用++;
-  }
-  翊文值 弹() { return 址[帧长 + --用]; }
-  void 退至(uint32_t n) { 用 = n; }
-  帧基 视() const { return 帧基{址, 码, 帧长 + 用}; }
-  // Room for 槽数 slots plus a few for what follows: may collect.
-  void 留出(uint64_t 槽数) const { 视().留出(槽数 + 64); }
-  // A safe point: collects when due.
-  void 安全点() const { 视().安全点(); }
-
-  // Gives back, when it ends, every slot taken since it began.
-  struct 段 {
-    工作栈& 栈;
-    uint32_t 底;
-    explicit 段(工作栈& s) : 栈(s), 底(s.用) {}
-    ~段() { 栈.用 = 底; }
-  };
-};
+// The rooted stack above a native step's frame (the toolkit's), under the
+// name the tree modules and their users know it by.
+using ::工作栈;
 
 // A closure of the curried definition whose last stage is 末 (N arguments),
 // applied to the first few of them.

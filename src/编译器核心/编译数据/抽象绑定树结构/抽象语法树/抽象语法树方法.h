@@ -5,9 +5,7 @@
 #pragma once
 #include <string>
 
-#include "值.h"
-
-struct 帧基;
+#include "编译码工具.h"
 
 namespace 编译器核心::编译数据::抽象绑定树结构::抽象语法树::抽象语法树方法 {
 extern 翊文值 参数节点式;
@@ -49,6 +47,22 @@ extern 翊文值 打开首隐式派类型;
 extern 翊文值 解构抽象不重复名并继续;
 extern 翊文值 是直接返回自由变量绑定;
 extern 翊文值 表达式收集元素;
+
+// What the splitting definitions give.
+// 解构函数调用式: the call's head and its arguments, the groups joined.
+enum class 调用分解域 { 头, 参数, 域数 };
+using 调用分解 = 元组记录<调用分解域>;
+// 拆分函数调用末参数: the call without its last argument node, that node's
+// form, its argument.
+enum class 末参数分解域 { 前, 形, 参, 域数 };
+using 末参数分解 = 元组记录<末参数分解域>;
+// 拆分多参数函数类型, 拆分首函数类型参数: the domain (a list of them, or the
+// first one) and what follows the arrow.
+enum class 函数类型分解域 { 定义域, 值域, 域数 };
+using 函数类型分解 = 元组记录<函数类型分解域>;
+// 树组找到定义: the definition found, whether public and its tree.
+enum class 找到定义域 { 公开性, 式, 域数 };
+using 找到定义 = 元组记录<找到定义域>;
 
 // A call that 于 and 授以 extend one argument at a time while a whole parse
 // runs: the pair (前, 倒加), the call's list being 前 followed by 倒加

@@ -32,10 +32,10 @@ namespace {
 bool 首员(翊文值 l, std::string_view 键, 翊文值* 值) {
   if (!是缀(l)) return false;
   翊文值 员 = 头(l);
-  if (种类(员) != 种_元组 || 计数(员) != 2) return false;
-  翊文值 名 = 元组项(员, 0);
+  if (!工具::成员::是(员)) return false;
+  翊文值 名 = 工具::成员::取(员, 工具::成员域::键);
   if (!是串(名) || std::string_view(串字节址(名), 串长(名)) != 键) return false;
-  *值 = 元组项(员, 1);
+  *值 = 工具::成员::取(员, 工具::成员域::值);
   return true;
 }
 }  // namespace

@@ -4,6 +4,7 @@
 #include <unordered_map>
 
 #include "编译器核心/编译数据/抽象绑定树结构/抽象语法树/序列化/抽象语法树反序列化工具.h"
+#include "编译器核心/编译数据/抽象绑定树结构/抽象语法树/抽象语法树表示.h"
 
 namespace 编译器核心::编译数据::抽象绑定树结构::抽象语法树::序列化::抽象语法树反序列化节点名称 {
 
@@ -12,6 +13,7 @@ namespace 编译器核心::编译数据::抽象绑定树结构::抽象语法树:
 namespace {
 namespace 癸 = 拓展库::癸象工具::癸象数据结构;
 namespace 工具 = 抽象语法树序列化工具;
+namespace 表示 = 抽象语法树::抽象语法树表示;
 using namespace 抽象语法树反序列化工具;
 using 工具::字段式;
 
@@ -101,7 +103,7 @@ enum class 名称读局 { 余, 果, 局数 };  // array elements left, strings n
   }
   翊文值 f[3];
   for (unsigned i = 0; i < 形->键数; ++i) f[i] = 字段读(形->式[i], 值[i + 1]);
-  if (k == 小数节点构::号) return 小数节点构::造(f[0], 造元组({f[1], f[2]}));
+  if (k == 小数节点构::号) return 小数节点构::造(f[0], 表示::小数文::造({f[1], f[2]}));
   switch (形->字段数) {
     case 1: return 造构造(k, {f[0]});
     case 2: return 造构造(k, {f[0], f[1]});

@@ -63,6 +63,10 @@ const char* 参式名(uint64_t k);
 const char* 透明性名(uint64_t k);
 const char* 作名(uint64_t k);
 
+// A member of a 癸象对象's list: its key (a string) and its value.
+enum class 成员域 { 键, 值, 域数 };
+using 成员 = 元组记录<成员域>;
+
 // 癸象对象 of the pairs (key, value) in order. Takes 1 + 4 per pair slots and
 // never collects.
 翊文值 造对象(std::initializer_list<std::pair<翊文值, 翊文值>> 对);
