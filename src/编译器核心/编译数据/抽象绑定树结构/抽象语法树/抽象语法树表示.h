@@ -8,11 +8,6 @@
 #include "编译码工具.h"
 
 namespace 编译器核心::编译数据::抽象绑定树结构::抽象语法树::抽象语法树表示 {
-// The digits of a decimal node's literal as written: the strings before and
-// after the point.
-enum class 小数文域 { 整部, 小部, 域数 };
-using 小数文 = 元组记录<小数文域>;
-
 extern 翊文值 翊文_字符串表示转义;
 extern 翊文值 参式表示;
 extern 翊文值 定义透明性表示;

@@ -103,7 +103,7 @@ enum class 名称读局 { 余, 果, 局数 };  // array elements left, strings n
   }
   翊文值 f[3];
   for (unsigned i = 0; i < 形->键数; ++i) f[i] = 字段读(形->式[i], 值[i + 1]);
-  if (k == 小数节点构::号) return 小数节点构::造(f[0], 表示::小数文::造({f[1], f[2]}));
+  if (k == 小数节点构::号) return 小数节点构::造(f[0], 小数数字记录::造({f[1], f[2]}));
   switch (形->字段数) {
     case 1: return 造构造(k, {f[0]});
     case 2: return 造构造(k, {f[0], f[1]});
