@@ -612,7 +612,7 @@ int64_t 相应若缩进(翊文值 态, int64_t 备用) {
 // ---- making states ----------------------------------------------------------------------------------
 namespace {
 
-constexpr uint64_t 态槽 = 7 + 况槽;
+constexpr uint64_t 态槽 = 构造排版状态构::数 + 况槽;
 static_assert(设栈需槽 == 态槽);
 
 bool 锚开(std::string_view c) { return c == "会" || c == "鉴" || c == "化" || c == "承" || c == "受"; }
