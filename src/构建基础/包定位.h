@@ -49,14 +49,22 @@ void 查名称段(翊文值 名);        // 确认名称段 and 确认短包名
 void 查可见包名(翊文值 包值);    // 确认可见包名
 bool 是包描述文件名(翊文值 路径);  // ends in "。包。翊", per code point
 
+// 包标识 and 包记录 by their fields. A record begins with its identity, so
+// the identity's fields read a record too.
+enum class 标识域 { 所有者, 包名, 域数 };
+using 包标识记 = 元组记录<标识域>;
+enum class 记录域 { 所有者, 包名, 包文件路径, 直接依赖, 域数 };
+using 包记录记 = 元组记录<记录域>;
+
 // Small native pieces both package modules use.
 // The byte at i is the whole piece c: no continuation byte follows it.
 inline bool 片是(字节 t, uint64_t i, char c) { return i < t.n && t.p[i] == (unsigned char)c && 片尾(t, i) == i + 1; }
-// Field i of an identity or a record (a tuple with more than i slots);
-// anything else fails the match 文本.
-inline 翊文值 项(翊文值 t, unsigned i, const char* 文本) {
-  if (种类(t) != 种_元组 || 计数(t) <= i) 原生匹配失败(t, 文本);
-  return 元组项(t, i);
+// Field f of an identity or a record (a tuple with a slot for f); anything
+// else fails the match 文本.
+template <class 域>
+inline 翊文值 项(翊文值 t, 域 f, const char* 文本) {
+  if (种类(t) != 种_元组 || 计数(t) <= (uint64_t)f) 原生匹配失败(t, 文本);
+  return 元组记录<域>::取(t, f);
 }
 // The next cell of a list walk: false at 罄, a failed match for anything
 // that is no list.

@@ -3,8 +3,6 @@
 #include "源码排版/总集.h"
 
 #include "源码排版/排版内部.h"
-#include "源码排版/排版循环.h"
-#include "源码排版/排版驱动.h"
 
 namespace 源码排版::总集 {
 namespace {

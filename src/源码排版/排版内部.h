@@ -1,6 +1,7 @@
 // What the files of 源码排版/总集 share among themselves: the fillers of the
 // initialiser, the match texts, and the piece lists in C++ form with their
-// reading and building.
+// reading and building. The initialiser finds every part's filler here, so
+// it needs no part's own header (the driver's part uses 总集.h itself).
 #pragma once
 #include <cstdint>
 #include <string>
@@ -25,6 +26,8 @@ void 填拆分();
 void 填声明标注();
 void 填片列查询();
 void 填缩进规则();
+void 填驱动部分();  // 排版驱动.cpp, right after the data model
+void 填排版部分();  // 排版循环.cpp, last
 
 namespace 原生 {
 

@@ -88,7 +88,7 @@ uint64_t 缩进需槽(翊文值 态, int64_t 缩进);
 uint64_t 写文本需槽(翊文值 态, 翊文值 文字, int64_t 缩进);
 翊文值 写文本(翊文值 态, 翊文值 文字, int64_t 缩进, int64_t 宽, bool 可换行);
 // 排版状态设置缩进栈: a state and, for a state without one, its line summary.
-inline constexpr uint64_t 设栈需槽 = 7 + 5;
+inline constexpr uint64_t 设栈需槽 = 构造排版状态构::数 + 5;
 翊文值 设置缩进栈(翊文值 态, 翊文值 栈);
 
 // ---- piece lists -------------------------------------------------------------------------------

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "编译器核心/编译数据/构造表.h"
+#include "源码排版/排版内部.h"
 #include "源码排版/排版原生.h"
 
 namespace 源码排版::总集 {
@@ -56,7 +57,9 @@ int64_t 首括号扁平长度(翊文值 l, int64_t 限) {
 // 组 how it closes, 开 its "（" column; 文 the text being placed; 新 the
 // state the round builds; 表 pieces the round builds.
 enum class 循环局 { 态, 余, 当, 续, 参, 宽, 扁, 模, 外, 组, 开, 文, 新, 表, 局数 };
-using 帧 = 编译帧<循环局>;
+// A round resumes once its bracket group's inside is laid out.
+enum class 循环步 { 入口 = 1, 组内已排 };
+using 帧 = 编译帧<循环局, 循环步>;
 
 跳转 循环末(翊文值* 帧址);
 
@@ -252,7 +255,7 @@ void 构造器标(帧& 上) {
     上.预留(调用槽);
     return 上.全调用<8, 循环末>({上[新], 括号片构::取<0>(头(上[余])), 整数(f.当), 整数(f.续), 整数(f.参),
                                  整数(f.宽), 常爻(true), 整数(-1)},
-                                2);
+                                循环步::组内已排);
   }
   写(上, 定("（"), 开缩, f.宽, !移 && !于后 && !括号后);
   翊文值 内2 = 去首原换行(括号片构::取<0>(头(上[余])));
@@ -263,7 +266,7 @@ void 构造器标(帧& 上) {
   上.预留(调用槽);
   return 上.全调用<8, 循环末>({上[新], 去首原换行(括号片构::取<0>(头(上[余]))), 整数(内缩),
                                整数(原::下一层(内缩, f.宽)), 整数(内缩), 整数(f.宽), 常爻(false), 整数(-1)},
-                              2);
+                              循环步::组内已排);
 }
 
 // The inside of a group is laid out (its state in 新): its "）", then the
@@ -532,14 +535,14 @@ void 文字(帧& 上) {
 跳转 循环末(翊文值* 帧址) {
   using enum 循环局;
   帧 上{帧址, 循环末};
-  switch (上.序数()) {
-    case 1: {
+  switch (上.步()) {
+    case 循环步::入口: {
       const 循环局 序[] = {态, 余, 当, 续, 参, 宽, 扁};
       for (unsigned i = 0; i < 7; ++i) 上[序[i]] = 上.捕获(i);
       上[模] = 上.参数();
       break;
     }
-    case 2:
+    case 循环步::组内已排:
       上.发布();
       上[新] = 上.结果();
       括号后(上);

@@ -6,7 +6,4 @@
 
 namespace 源码排版::总集 {
 extern 翊文值 排版片列;
-// Registers and fills 排版片列; the module's initialiser calls it after the
-// indentation rules' slots.
-void 填排版部分();
 }  // namespace 源码排版::总集

@@ -64,3 +64,39 @@ struct 布局换行词法构 : 构造器<3, 2> {
   static 翊文值& 换行数(翊文值 v) { return 取<0>(v); }
   static 翊文值& 缩进(翊文值 v) { return 取<1>(v); }
 };
+
+// ---- tuples with named fields --------------------------------------------------
+// 缩进层: an entry of the indentation stack, the source's indentation and the
+// one written for it.
+enum class 缩进层域 { 原缩进, 实际缩进, 域数 };
+using 缩进层记 = 元组记录<缩进层域>;
+// 源码空白结果: the items after a blank run, with its breaks and indentation.
+enum class 空白结果域 { 余, 换行数, 缩进, 域数 };
+using 空白结果记 = 元组记录<空白结果域>;
+// 计算追加后行态: the column and the run of line breaks after an append.
+enum class 追加后域 { 列, 换行数, 域数 };
+using 追加后记 = 元组记录<追加后域>;
+// 反查若片段状态: the 若 still to pair and whether the one sought is paired.
+enum class 若查域 { 待配, 已匹配, 域数 };
+using 若查记 = 元组记录<若查域>;
+// 取词法头尾: the first layout lexeme and the rest.
+enum class 词头尾域 { 头, 尾, 域数 };
+using 词头尾记 = 元组记录<词头尾域>;
+// 词法转排版片列内部: the pieces, and the lexemes after the closing bracket.
+enum class 内片域 { 片们, 余, 域数 };
+using 内片记 = 元组记录<内片域>;
+// 取首声明片: the pieces up to the first full stop (copied), and the rest.
+enum class 首声明域 { 前, 余, 域数 };
+using 首声明记 = 元组记录<首声明域>;
+// 取片列首而字: whether a leading 而 was taken, and the pieces after it.
+enum class 首而域 { 有, 余, 域数 };
+using 首而记 = 元组记录<首而域>;
+// 理句号后换行: the state after the breaks, and the pieces left.
+enum class 句后域 { 态, 余, 域数 };
+using 句后记 = 元组记录<句后域>;
+// 缩进栈退至: the stack left, and whether any entry was dropped.
+enum class 退至域 { 栈, 已退, 域数 };
+using 退至记 = 元组记录<退至域>;
+// 计算原换行缩进: the indentation chosen, and the stack with it on top.
+enum class 原换行缩进域 { 实际, 栈, 域数 };
+using 原换行缩进记 = 元组记录<原换行缩进域>;

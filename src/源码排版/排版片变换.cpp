@@ -623,8 +623,14 @@ using 帧 = 原生帧<N, 无局>;
 // (in order). Then each is rendered through a call, and 做 runs again with
 // the rendered texts in 果 (in the same order).
 enum class 渲局 { 待, 果, 局数 };
+enum class 渲后步 { 入口 = 1, 得表示 };
+// The frame of such a definition: its arguments as a native frame reads
+// them, its steps by name.
 template <unsigned N>
-using 渲帧 = 原生帧<N, 渲局>;
+struct 渲帧 : 编译帧<渲局, 渲后步> {
+  using 编译帧<渲局, 渲后步>::编译帧;
+  翊文值 参(unsigned i) const { return i + 1 < N ? 捕获(i) : 参数(); }
+};
 
 // 做(上, 有渲, 完): the result with 完 set, or the texts to render.
 template <unsigned N>
@@ -633,7 +639,7 @@ using 做法 = 翊文值 (*)(渲帧<N>& 上, bool 有渲, bool& 完);
 template <unsigned N, 做法<N> 做>
 跳转 渲步(渲帧<N>& 上) {
   using enum 渲局;
-  if (是缀(上[待])) return 上.调用(标准库::数据结构::字符串术::表示串, 头(上[待]), 2);
+  if (是缀(上[待])) return 上.调用(标准库::数据结构::字符串术::表示串, 头(上[待]), 渲后步::得表示);
   上[果] = 就地反转(上[果], 罄());
   上.发布();
   return 原生步(上, [&] {
@@ -648,8 +654,8 @@ template <unsigned N, 做法<N> 做>
 跳转 渲后末(翊文值* 帧) {
   using enum 渲局;
   渲帧<N> 上{帧, 渲后末<N, 做>};
-  switch (上.序数()) {
-    case 1:
+  switch (上.步()) {
+    case 渲后步::入口:
       上.发布();
       return 原生步(上, [&] {
         bool 完 = false;
@@ -659,7 +665,7 @@ template <unsigned N, 做法<N> 做>
         上[果] = 罄();
         return 渲步<N, 做>(上);
       });
-    case 2:
+    case 渲后步::得表示:
       上[果] = 造缀(上.结果(), 上[果]);
       上[待] = 尾(上[待]);
       return 渲步<N, 做>(上);
@@ -708,7 +714,7 @@ template <unsigned N, class 成法>
     翊文值 余 = 上.参(0);
     for (uint64_t i = 0; i < 果.止; ++i) 余 = 尾(余);
     翊文值 片们 = 建片列(树);
-    return 造元组({片们, 余});
+    return 内片记::造({片们, 余});
   });
 }
 
@@ -837,7 +843,7 @@ template <class 取法>
 翊文值 取词法头尾体(const 翊文值* 参) {
   查列(参[0], 词法们匹配);
   if (是罄(参[0])) throw 翊文事故{"布局扫描产生了多余的词法位置"};
-  return 造元组({头(参[0]), 尾(参[0])});
+  return 词头尾记::造({头(参[0]), 尾(参[0])});
 }
 
 // ---- copying the front of a list -----------------------------------------------------------------------------
@@ -975,7 +981,7 @@ template <bool (*测)(翊文值)>
   l = 上.参(0);
   for (uint64_t i = 0; i < n; ++i) l = 尾(l);
   翊文值 前 = 抄前(上.参(0), n, 罄());
-  return 造元组({前, l});
+  return 首声明记::造({前, l});
 }
 
 // 标注构造器缩进 前声明含立 片们: the top-level cells anew with the markers,

@@ -305,23 +305,21 @@ void 加行(行况& k, std::string_view t) {
   return k;
 }
 
-// The summary's fifth slot holds the 若 stack: for every 若 of the output
-// that no later 否则 has paired, newest first, the indentation of its line;
-// null when it is not known (then the query walks the output).
-constexpr uint64_t 况槽 = 5;
+// The summary as a tuple: the leading blanks, the flags and counts packed in
+// one integer, the length without the blanks, the first bytes, and the 若
+// stack: for every 若 of the output that no later 否则 has paired, newest
+// first, the indentation of its line; null when it is not known (then the
+// query walks the output).
+enum class 况域 { 缩进, 位, 去空长, 头, 若栈, 域数 };
+using 况记 = 元组记录<况域>;
+constexpr uint64_t 况槽 = 况记::数;
 
 翊文值 存况(const 行况& k, 翊文值 若栈) {
   uint64_t 位 = (uint64_t)k.完 | (uint64_t)k.无效 << 1 | (uint64_t)k.有 << 2 | (uint64_t)k.字 << 18 |
                (uint64_t)k.尾数 << 20 | (uint64_t)k.尾[0] << 24 | (uint64_t)k.尾[1] << 32;
   uint64_t 头0;
   std::memcpy(&头0, k.头, 8);
-  翊文值* p = 分配槽(况槽);
-  p[0] = 整数(k.缩进);
-  p[1] = 整数((int64_t)位);
-  p[2] = 整数(k.去空长);
-  p[3] = 整数((int64_t)头0);
-  p[4] = 若栈;
-  return 元组值(p, 况槽);
+  return 况记::造({整数(k.缩进), 整数((int64_t)位), 整数(k.去空长), 整数((int64_t)头0), 若栈});
 }
 
 // The state's fields are checked once, here.
@@ -333,11 +331,10 @@ void 查态(翊文值 态) {
   查态(态);
   if (字段数(态) == 7) {
     翊文值 c = 态构::行况(态);
-    if (种类(c) == 种_元组 && 计数(c) == 况槽) {
-      const 翊文值* p = 槽址(c);
+    if (况记::是(c)) {
       行况 k;
-      uint64_t 位 = p[1].载荷;
-      k.缩进 = 整数值(p[0]);
+      uint64_t 位 = 况记::取(c, 况域::位).载荷;
+      k.缩进 = 整数值(况记::取(c, 况域::缩进));
       k.完 = 位 & 1;
       k.无效 = 位 >> 1 & 1;
       k.有 = (uint32_t)(位 >> 2 & 0xFFFF);
@@ -345,8 +342,8 @@ void 查态(翊文值 态) {
       k.尾数 = (uint8_t)(位 >> 20 & 3);
       k.尾[0] = (unsigned char)(位 >> 24);
       k.尾[1] = (unsigned char)(位 >> 32);
-      k.去空长 = 整数值(p[2]);
-      std::memcpy(k.头, &p[3].载荷, 8);
+      k.去空长 = 整数值(况记::取(c, 况域::去空长));
+      std::memcpy(k.头, &况记::取(c, 况域::头).载荷, 8);
       return k;
     }
   }
@@ -357,7 +354,7 @@ void 查态(翊文值 态) {
 翊文值 读若栈(翊文值 态) {
   if (字段数(态) != 7) return 空值;
   翊文值 c = 态构::行况(态);
-  return 种类(c) == 种_元组 && 计数(c) == 况槽 ? 槽址(c)[4] : 空值;
+  return 况记::是(c) ? 况记::取(c, 况域::若栈) : 空值;
 }
 // The stack a list of texts starts with: known for an empty output only.
 翊文值 初栈(翊文值 片段) { return 是罄(片段) ? 罄() : 空值; }
@@ -615,7 +612,7 @@ int64_t 相应若缩进(翊文值 态, int64_t 备用) {
 // ---- making states ----------------------------------------------------------------------------------
 namespace {
 
-constexpr uint64_t 态槽 = 7 + 况槽;
+constexpr uint64_t 态槽 = 构造排版状态构::数 + 况槽;
 static_assert(设栈需槽 == 态槽);
 
 bool 锚开(std::string_view c) { return c == "会" || c == "鉴" || c == "化" || c == "承" || c == "受"; }
@@ -878,7 +875,7 @@ using 帧 = 原生帧<N, 无局>;
       换行 = 0;
     }
   });
-  return 造元组({整数(列), 整数(换行)});
+  return 追加后记::造({整数(列), 整数(换行)});
 }
 
 翊文值 追加文字弹而锚体(const 翊文值* 参) {
@@ -987,7 +984,7 @@ template <bool 文式>
   int64_t 待配 = 数(参[1], 数匹配);
   bool 已匹配 = 爻真(参[2]);
   反查(视(参[0], 串匹配), 待配, 已匹配);
-  return 造元组({整数(待配), 常爻(已匹配)});
+  return 若查记::造({整数(待配), 常爻(已匹配)});
 }
 翊文值 已匹配若则取行缩进体(const 翊文值* 参) { return 爻真(参[0]) ? 整数(列首空数(参[1])) : 参[2]; }
 

@@ -55,36 +55,37 @@ bool 方向同(翊文值 甲, 翊文值 乙) {
 
 // ---- one pass ----------------------------------------------------------------
 enum class 一次局 { 路, 宽, 源, 词, 片, 局数 };
+enum class 一次步 { 入口 = 1, 得词, 已析, 得片, 得初态, 已排, 已换行 };
 
 跳转 一次末(翊文值* 帧) {
   using enum 一次局;
-  编译帧<一次局> 上{帧, 一次末};
+  编译帧<一次局, 一次步> 上{帧, 一次末};
   return 原生步(上, [&]() -> 跳转 {
-    switch (上.序数()) {
-      case 1:
+    switch (上.步()) {
+      case 一次步::入口:
         上[路] = 上.捕获(0);
         上[宽] = 上.捕获(1);
         上[源] = 上.参数();
         if (整数值(上[宽]) < 10) return 上.事故("最大行宽不可小于十");
-        return 上.调用(词法::词法解析顶层, 上[源], 13);
-      case 13:
+        return 上.调用(词法::词法解析顶层, 上[源], 一次步::得词);
+      case 一次步::得词:
         上[词] = 上.结果();
         return 上.依次调用(分析::抽象语法解析编译单元带注释,
-                           {上[路], 上[词]}, 12);
-      case 12:
-        确认体(&上.槽(3));
+                           {上[路], 上[词]}, 一次步::已析);
+      case 一次步::已析:
+        确认体(&上.结果槽());
         // The code points, the layout scan, the join with the tokens, the
         // pieces, the merge, the pattern split and the markers, in one go.
-        return 上.全调用<2, 原生::输入侧末>({上[源], 上[词]}, 5);
-      case 5:
+        return 上.全调用<2, 原生::输入侧末>({上[源], 上[词]}, 一次步::得片);
+      case 一次步::得片:
         上[片] = 上.结果();
         return 上.依次调用(构造排版状态,
-                           {罄(), 整数(0), 整数(0), 罄(), 罄(), 整数(-1)}, 4);
-      case 4:
+                           {罄(), 整数(0), 整数(0), 罄(), 罄(), 整数(-1)}, 一次步::得初态);
+      case 一次步::得初态:
         return 上.依次调用(排版片列,
-                           {上.结果(), 上[片], 整数(0), 整数(2), 整数(0), 上[宽], 常爻(false), 整数(-1)}, 3);
-      case 3: return 上.依次调用(排版状态保证换行, {上.结果(), 整数(1)}, 2);
-      case 2: return 上.尾调用(排版状态结果, 上.结果());
+                           {上.结果(), 上[片], 整数(0), 整数(2), 整数(0), 上[宽], 常爻(false), 整数(-1)}, 一次步::已排);
+      case 一次步::已排: return 上.依次调用(排版状态保证换行, {上.结果(), 整数(1)}, 一次步::已换行);
+      case 一次步::已换行: return 上.尾调用(排版状态结果, 上.结果());
       default: 上.未知序数();
     }
   });
@@ -92,19 +93,20 @@ enum class 一次局 { 路, 宽, 源, 词, 片, 局数 };
 
 // ---- to a fixed point ----------------------------------------------------------
 enum class 稳定局 { 数, 路, 宽, 源, 局数 };
+enum class 稳定步 { 入口 = 1, 一遍毕 };
 
 跳转 稳定末(翊文值* 帧) {
   using enum 稳定局;
-  编译帧<稳定局> 上{帧, 稳定末};
-  switch (上.序数()) {
-    case 1:
+  编译帧<稳定局, 稳定步> 上{帧, 稳定末};
+  switch (上.步()) {
+    case 稳定步::入口:
       上[数] = 上.捕获(0);
       上[路] = 上.捕获(1);
       上[宽] = 上.捕获(2);
       上[源] = 上.参数();
       if (整数值(上[数]) == 0) return 上.事故("源码排版未能收敛到稳定结果");
-      return 上.全调用<3, 一次末>({上[路], 上[宽], 上[源]}, 2);
-    case 2:
+      return 上.全调用<3, 一次末>({上[路], 上[宽], 上[源]}, 稳定步::一遍毕);
+    case 稳定步::一遍毕:
       if (同串(上.结果(), 上[源])) return 上.返回(上.结果());
       return 上.全尾调用<4, 稳定末>({整数((int64_t)((uint64_t)整数值(上[数]) - 1)), 上[路], 上[宽], 上.结果()});
     default: 上.未知序数();
@@ -124,21 +126,22 @@ enum class 稳定局 { 数, 路, 宽, 源, 局数 };
 // Debug output would show the parses and lexes left out, so with any debug
 // setting on, the passes run in full.
 enum class 格式化局 { 源, 果, 甲, 局数 };
+enum class 格式化步 { 入口 = 1, 已稳定, 得源词, 得果词 };
 
 跳转 完整格式化末(翊文值* 帧) {
   using enum 格式化局;
-  编译帧<格式化局> 上{帧, 完整格式化末};
-  switch (上.序数()) {
-    case 1:
+  编译帧<格式化局, 格式化步> 上{帧, 完整格式化末};
+  switch (上.步()) {
+    case 格式化步::入口:
       上[源] = 上.参数();
-      return 上.全调用<4, 稳定末>({整数(最多遍数), 上.捕获(0), 上.捕获(1), 上[源]}, 4);
-    case 4:
+      return 上.全调用<4, 稳定末>({整数(最多遍数), 上.捕获(0), 上.捕获(1), 上[源]}, 格式化步::已稳定);
+    case 格式化步::已稳定:
       上[果] = 上.结果();
-      return 上.调用(词法::词法解析顶层, 上[源], 3);
-    case 3:
+      return 上.调用(词法::词法解析顶层, 上[源], 格式化步::得源词);
+    case 格式化步::得源词:
       上[甲] = 上.结果();
-      return 上.调用(词法::词法解析顶层, 上[果], 2);
-    case 2:
+      return 上.调用(词法::词法解析顶层, 上[果], 格式化步::得果词);
+    case 格式化步::得果词:
       if (!词法列同(上[甲], 上.结果())) return 上.事故("源码排版改变了词法内容或注释方向");
       return 上.返回(上[果]);
     default: 上.未知序数();
@@ -192,9 +195,10 @@ bool 同值(翊文值 a, 翊文值 b, int 深 = 0) {
 // changed. Where a cut turns out not to hold (the state a piece leaves has no
 // known 若 stack, or is not at a line's start), that pass is done whole, and
 // so are the passes after it.
-enum class 块位 : unsigned { 文, 词, 定, 始, 末, 片, 数 };
-constexpr uint64_t 块槽 = (uint64_t)块位::数;
-翊文值& 块(翊文值 b, 块位 i) { return 槽址(b)[(unsigned)i]; }
+enum class 块域 { 文, 词, 定, 始, 末, 片, 域数 };
+using 块记 = 元组记录<块域>;
+constexpr uint64_t 块槽 = 块记::数;
+翊文值& 块(翊文值 b, 块域 i) { return 块记::取(b, i); }
 // A piece, changed in place as passes go: 文 its text (its latest output);
 // 词 its tokens, or those of the text before when 定 is unset; 定 set when
 // laying out 文 from the state 始 gave 文 itself; 末 what that left (始 and 末
@@ -203,15 +207,18 @@ constexpr uint64_t 块槽 = (uint64_t)块位::数;
 // What a piece's layout starts from and leaves: the fields of a state at a
 // cut beyond column 0, its empty current line and its output: the breaks,
 // the indentation stack, the anchors, the last 虑 anchor and the 若 stack.
+enum class 态要域 { 连续换行数, 缩进栈, 而锚栈, 末虑锚, 若栈, 域数 };
+using 态要记 = 元组记录<态要域>;
 翊文值 态要(翊文值 态) {
-  return 造元组({构造排版状态构::连续换行数(态), 构造排版状态构::缩进栈(态), 构造排版状态构::而锚栈(态),
-                 构造排版状态构::末虑锚(态), 原生::若栈(态)});
+  return 态要记::造({构造排版状态构::连续换行数(态), 构造排版状态构::缩进栈(态), 构造排版状态构::而锚栈(态),
+                     构造排版状态构::末虑锚(态), 原生::若栈(态)});
 }
-翊文值 初态要() { return 造元组({整数(0), 罄(), 罄(), 整数(-1), 罄()}); }
+翊文值 初态要() { return 态要记::造({整数(0), 罄(), 罄(), 整数(-1), 罄()}); }
 // The state a piece starts from: nothing written, the rest as 要 says.
 翊文值 始态(翊文值 要) {
-  const 翊文值* e = 槽址(要);
-  return 原生::行首状态(e[0], e[1], e[2], e[3], e[4]);
+  using enum 态要域;
+  return 原生::行首状态(态要记::取(要, 连续换行数), 态要记::取(要, 缩进栈), 态要记::取(要, 而锚栈),
+                        态要记::取(要, 末虑锚), 态要记::取(要, 若栈));
 }
 
 // The state after a piece admits a cut: column 0 after a line break, and a
@@ -302,7 +309,7 @@ uint64_t 切块需槽(翊文值 源, const std::vector<切点>& 点) {
     for (; 前词 < 止词 && 是缀(词列); ++前词, 词列 = 尾(词列)) 末 = 词列;
     if (是空(末)) 首 = 罄();
     else 缀构::取<1>(末) = 罄();
-    翊文值 b = 造元组({造串(串字节址(源) + 前, 止 - 前), 首, 常爻(false), 空值, 空值, 空值});
+    翊文值 b = 块记::造({造串(串字节址(源) + 前, 止 - 前), 首, 常爻(false), 空值, 空值, 空值});
     块们.push_back(b);
     前 = 止;
   }
@@ -315,20 +322,20 @@ uint64_t 切块需槽(翊文值 源, const std::vector<切点>& 点) {
 uint64_t 接词需槽(翊文值 块列) {
   uint64_t n = 0;
   翊文值 坏;
-  for (翊文值 l = 块列; 是缀(l); l = 尾(l)) n += (uint64_t)std::max<int64_t>(列长(块(头(l), 块位::词), &坏), 0);
+  for (翊文值 l = 块列; 是缀(l); l = 尾(l)) n += (uint64_t)std::max<int64_t>(列长(块(头(l), 块域::词), &坏), 0);
   return 2 * n;
 }
 翊文值 接词(翊文值 块列) {
   翊文值 反 = 罄();
   for (翊文值 l = 块列; 是缀(l); l = 尾(l))
-    for (翊文值 w = 块(头(l), 块位::词); 是缀(w); w = 尾(w)) 反 = 造缀(头(w), 反);
+    for (翊文值 w = 块(头(l), 块域::词); 是缀(w); w = 尾(w)) 反 = 造缀(头(w), 反);
   return 就地反转(反, 罄());
 }
 
 // The texts of the pieces, joined.
 uint64_t 文总长(翊文值 块列) {
   uint64_t n = 0;
-  for (翊文值 l = 块列; 是缀(l); l = 尾(l)) n += 串长(块(头(l), 块位::文));
+  for (翊文值 l = 块列; 是缀(l); l = 尾(l)) n += 串长(块(头(l), 块域::文));
   return n;
 }
 uint64_t 接文需槽(翊文值 块列) { return 串槽数(文总长(块列)); }
@@ -336,7 +343,7 @@ uint64_t 接文需槽(翊文值 块列) { return 串槽数(文总长(块列)); }
   翊文值 v;
   char* p = 新建串(文总长(块列), &v);
   for (翊文值 l = 块列; 是缀(l); l = 尾(l)) {
-    翊文值 t = 块(头(l), 块位::文);
+    翊文值 t = 块(头(l), 块域::文);
     std::memcpy(p, 串字节址(t), 串长(t));
     p += 串长(t);
   }
@@ -358,25 +365,24 @@ void 推进计数(翊文值 增量) {
 }
 
 // Steps, in the order a pass takes them.
-enum 步 : int64_t {
+enum class 快步 {
   入口 = 1,
-  整遍词 = 30,    // a whole pass: the tokens came
-  整遍析 = 29,    // the parse succeeded
-  整遍片 = 28,    // the pieces came
-  整遍态 = 27,
-  整遍排 = 26,
-  整遍换行 = 25,
-  整遍果 = 24,    // the text of a whole pass came
-  块词 = 20,      // by piece, the lexer: a piece's tokens came
-  块片 = 19,      // the input side: a piece's pieces came
-  块补片 = 18,    // the layout: pieces of a piece that needed none before
-  块排 = 16,
-  块换行 = 15,
-  块果 = 14,
+  整遍词,    // a whole pass: the tokens came
+  整遍析,    // the parse succeeded
+  整遍片,    // the pieces came
+  整遍态,
+  整遍排,
+  整遍换行,
+  整遍果,    // the text of a whole pass came
+  块词,      // by piece, the lexer: a piece's tokens came
+  块片,      // the input side: a piece's pieces came
+  块补片,    // the layout: pieces of a piece that needed none before
+  块排,
+  块换行,
+  块果,
 };
 
-
-using 快帧 = 编译帧<快局>;
+using 快帧 = 编译帧<快局, 快步>;
 跳转 块词法续(快帧& 上);
 跳转 块输入侧(快帧& 上);
 跳转 块输入侧续(快帧& 上);
@@ -389,7 +395,7 @@ using 快帧 = 编译帧<快局>;
   using enum 快局;
   if (整数值(上[数]) == 0) return 上.事故("源码排版未能收敛到稳定结果");
   if (整数值(上[宽]) < 10) return 上.事故("最大行宽不可小于十");
-  if (是空(上[块列])) return 上.调用(词法::词法解析顶层, 上[源], 整遍词);
+  if (是空(上[块列])) return 上.调用(词法::词法解析顶层, 上[源], 快步::整遍词);
   // By piece: the tokens are those that parsed, as every piece's shows.
   推进计数(上[增量]);
   上[余] = 上[块列];
@@ -407,14 +413,14 @@ using 快帧 = 编译帧<快局>;
   上[已析] = 上[首词];
   上[块列] = 空值;
   上[不分块] = 常爻(true);
-  return 上.调用(词法::词法解析顶层, 上[源], 整遍词);
+  return 上.调用(词法::词法解析顶层, 上[源], 快步::整遍词);
 }
 
 // The lexer over every piece whose text changed, in order.
 跳转 块词法续(快帧& 上) {
   using enum 快局;
-  while (是缀(上[余]) && 爻真(块(头(上[余]), 块位::定))) 上[余] = 尾(上[余]);
-  if (是缀(上[余])) return 上.调用(词法::词法解析顶层, 块(头(上[余]), 块位::文), 块词);
+  while (是缀(上[余]) && 爻真(块(头(上[余]), 块域::定))) 上[余] = 尾(上[余]);
+  if (是缀(上[余])) return 上.调用(词法::词法解析顶层, 块(头(上[余]), 块域::文), 快步::块词);
   return 块输入侧(上);
 }
 
@@ -426,10 +432,10 @@ using 快帧 = 编译帧<快局>;
 }
 跳转 块输入侧续(快帧& 上) {
   using enum 快局;
-  while (是缀(上[余]) && 爻真(块(头(上[余]), 块位::定))) 上[余] = 尾(上[余]);
+  while (是缀(上[余]) && 爻真(块(头(上[余]), 块域::定))) 上[余] = 尾(上[余]);
   if (是缀(上[余])) {
     翊文值 b = 头(上[余]);
-    return 上.全调用<2, 原生::输入侧末>({块(b, 块位::文), 块(b, 块位::词)}, 块片);
+    return 上.全调用<2, 原生::输入侧末>({块(b, 块域::文), 块(b, 块域::词)}, 快步::块片);
   }
   上[余] = 上[块列];
   上[态始] = 初态要();
@@ -442,8 +448,8 @@ using 快帧 = 编译帧<快局>;
   using enum 快局;
   while (是缀(上[余])) {
     翊文值 b = 头(上[余]);
-    if (!爻真(块(b, 块位::定)) || !同值(块(b, 块位::始), 上[态始])) break;
-    上[态始] = 块(b, 块位::末);
+    if (!爻真(块(b, 块域::定)) || !同值(块(b, 块域::始), 上[态始])) break;
+    上[态始] = 块(b, 块域::末);
     上[余] = 尾(上[余]);
   }
   if (!是缀(上[余])) {
@@ -453,19 +459,19 @@ using 快帧 = 编译帧<快局>;
     return 遍毕(上, 全文);
   }
   翊文值 b = 头(上[余]);
-  if (是空(块(b, 块位::片))) return 上.全调用<2, 原生::输入侧末>({块(b, 块位::文), 块(b, 块位::词)}, 块补片);
+  if (是空(块(b, 块域::片))) return 上.全调用<2, 原生::输入侧末>({块(b, 块域::文), 块(b, 块域::词)}, 快步::块补片);
   return 块排版(上);
 }
 跳转 块排版(快帧& 上) {
   using enum 快局;
   翊文值 b = 头(上[余]);
-  块(b, 块位::始) = 上[态始];
+  块(b, 块域::始) = 上[态始];
   分配额 额 = 上.预留(原生::初始需槽());
   翊文值 态 = 始态(上[态始]);
   查分配额(额);
   b = 头(上[余]);
   return 上.依次调用(排版片列,
-                     {态, 块(b, 块位::片), 整数(0), 整数(2), 整数(0), 上[宽], 常爻(false), 整数(-1)}, 块排);
+                     {态, 块(b, 块域::片), 整数(0), 整数(2), 整数(0), 上[宽], 常爻(false), 整数(-1)}, 快步::块排);
 }
 
 // A pass gave 果: done when it is its input, else the next pass.
@@ -483,9 +489,10 @@ using 快帧 = 编译帧<快局>;
 
 跳转 格式化末(翊文值* 帧) {
   using enum 快局;
-  编译帧<快局> 上{帧, 格式化末};
+  using enum 快步;
+  快帧 上{帧, 格式化末};
   return 原生步(上, [&]() -> 跳转 {
-    switch (上.序数()) {
+    switch (上.步()) {
       case 入口:
         if (有调试输出()) return 上.全尾调用<3, 完整格式化末>({上.捕获(0), 上.捕获(1), 上.参数()});
         上[路] = 上.捕获(0);
@@ -518,7 +525,7 @@ using 快帧 = 编译帧<快局>;
         上[前号] = 翊文_读取引用(计数格());
         return 上.依次调用(分析::抽象语法解析编译单元带注释, {上[路], 上[词]}, 整遍析);
       case 整遍析:
-        确认体(&上.槽(3));
+        确认体(&上.结果槽());
         上[已析] = 上[词];
         上[增量] = 整数((int64_t)((uint64_t)整数值(翊文_读取引用(计数格())) - (uint64_t)整数值(上[前号])));
         return 上.全调用<2, 原生::输入侧末>({上[源], 上[词]}, 整遍片);
@@ -539,15 +546,15 @@ using 快帧 = 编译帧<快局>;
       // lexer, then its input side, then its layout raises ----
       case 块词:
         // Other tokens would need a parse: the pass is done whole.
-        if (!同值(上.结果(), 块(头(上[余]), 块位::词))) return 改整遍(上);
+        if (!同值(上.结果(), 块(头(上[余]), 块域::词))) return 改整遍(上);
         上[余] = 尾(上[余]);
         return 块词法续(上);
       case 块片:
-        块(头(上[余]), 块位::片) = 上.结果();
+        块(头(上[余]), 块域::片) = 上.结果();
         上[余] = 尾(上[余]);
         return 块输入侧续(上);
       case 块补片:
-        块(头(上[余]), 块位::片) = 上.结果();
+        块(头(上[余]), 块域::片) = 上.结果();
         return 块排版(上);
       case 块排:
         if (是罄(尾(上[余]))) return 上.依次调用(排版状态保证换行, {上.结果(), 整数(1)}, 块换行);
@@ -561,11 +568,11 @@ using 快帧 = 编译帧<快局>;
       }
       case 块果: {
         翊文值 b = 头(上[余]);
-        bool 定 = 同串(上.结果(), 块(b, 块位::文));
-        if (!定) 块(b, 块位::文) = 上.结果();
-        块(b, 块位::片) = 空值;
-        块(b, 块位::定) = 常爻(定);
-        块(b, 块位::末) = 上[态始];
+        bool 定 = 同串(上.结果(), 块(b, 块域::文));
+        if (!定) 块(b, 块域::文) = 上.结果();
+        块(b, 块域::片) = 空值;
+        块(b, 块域::定) = 常爻(定);
+        块(b, 块域::末) = 上[态始];
         上[余] = 尾(上[余]);
         return 块排版续(上);
       }

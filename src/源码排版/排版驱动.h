@@ -11,9 +11,6 @@ extern 翊文值 词法列相等;
 extern 翊文值 格式化源码一次;
 extern 翊文值 格式化源码至稳定;
 extern 翊文值 格式化源码;
-// Registers and fills the driver's slots, in their order; the module's
-// initialiser calls it right after the data model's slots.
-void 填驱动部分();
 // Native forms of the comparisons, for the module's other C++ code.
 bool 词法同(翊文值 甲, 翊文值 乙);
 bool 词法列同(翊文值 甲, 翊文值 乙);

@@ -14,10 +14,15 @@
 #include <utility>
 #include <vector>
 
+#include "构建基础/包定位.h"
 #include "测试工具.h"
 
 namespace 包测试 {
 using 对 = std::pair<std::string, std::string>;
+using 构建基础::包定位::包标识记;
+using 构建基础::包定位::包记录记;
+using 构建基础::包定位::标识域;
+using 构建基础::包定位::记录域;
 
 // 包记录 (所有者, 包名, 包文件路径, 直接依赖).
 struct 记 {
@@ -32,7 +37,7 @@ inline std::ostream& operator<<(std::ostream& o, const 记& r) {
 }
 
 inline 翊文值 串(const std::string& s) { return 测试::串(s); }
-inline 翊文值 标识(const std::string& 主, const std::string& 名) { return 造元组({串(主), 串(名)}); }
+inline 翊文值 标识(const std::string& 主, const std::string& 名) { return 包标识记::造({串(主), 串(名)}); }
 inline 翊文值 串列(const std::vector<std::string>& v) {
   翊文值 l = 罄();
   for (auto it = v.rbegin(); it != v.rend(); ++it) l = 造缀(串(*it), l);
@@ -41,7 +46,7 @@ inline 翊文值 串列(const std::vector<std::string>& v) {
 inline 翊文值 记值(const 记& r) {
   翊文值 依 = 罄();
   for (auto it = r.依.rbegin(); it != r.依.rend(); ++it) 依 = 造缀(标识(it->first, it->second), 依);
-  return 造元组({串(r.主), 串(r.名), 串(r.路), 依});
+  return 包记录记::造({串(r.主), 串(r.名), 串(r.路), 依});
 }
 inline 翊文值 索引值(const std::vector<记>& v) {
   翊文值 l = 罄();
@@ -50,15 +55,14 @@ inline 翊文值 索引值(const std::vector<记>& v) {
 }
 
 inline 对 读对(翊文值 t) {
-  EXPECT_EQ(种类(t), (uint64_t)种_元组);
-  EXPECT_EQ(计数(t), 2u);
-  return {测试::文(元组项(t, 0)), 测试::文(元组项(t, 1))};
+  EXPECT_TRUE(包标识记::是(t));
+  return {测试::文(包标识记::取(t, 标识域::所有者)), 测试::文(包标识记::取(t, 标识域::包名))};
 }
 inline 记 读记(翊文值 t) {
-  EXPECT_EQ(种类(t), (uint64_t)种_元组);
-  EXPECT_EQ(计数(t), 4u);
-  记 r{测试::文(元组项(t, 0)), 测试::文(元组项(t, 1)), 测试::文(元组项(t, 2)), {}};
-  for (翊文值 d : 测试::列元素(元组项(t, 3))) r.依.push_back(读对(d));
+  EXPECT_TRUE(包记录记::是(t));
+  记 r{测试::文(包记录记::取(t, 记录域::所有者)), 测试::文(包记录记::取(t, 记录域::包名)),
+       测试::文(包记录记::取(t, 记录域::包文件路径)), {}};
+  for (翊文值 d : 测试::列元素(包记录记::取(t, 记录域::直接依赖))) r.依.push_back(读对(d));
   return r;
 }
 inline std::vector<记> 读索引(翊文值 l) {

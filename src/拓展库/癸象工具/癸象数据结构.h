@@ -12,7 +12,10 @@ using 癸象整数构 = 构造器<3, 1>;
 using 癸象小数构 = 构造器<4, 1>;
 using 癸象字符串构 = 构造器<5, 1>;
 using 癸象数组构 = 构造器<6, 1>;    // a 列 of 癸象
-using 癸象对象构 = 构造器<7, 1>;    // a 列 of (字符串, 癸象) pairs
+using 癸象对象构 = 构造器<7, 1>;    // a 列 of members
+// A member of an object: (字符串 键, 癸象 值).
+enum class 成员域 { 键, 值, 域数 };
+using 癸象成员记 = 元组记录<成员域>;
 
 extern 翊文值 癸象;
 extern 翊文值 癸象空;
