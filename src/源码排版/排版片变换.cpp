@@ -624,13 +624,9 @@ using 帧 = 原生帧<N, 无局>;
 // the rendered texts in 果 (in the same order).
 enum class 渲局 { 待, 果, 局数 };
 enum class 渲后步 { 入口 = 1, 得表示 };
-// The frame of such a definition: its arguments as a native frame reads
-// them, its steps by name.
+// The frame of such a definition.
 template <unsigned N>
-struct 渲帧 : 编译帧<渲局, 渲后步> {
-  using 编译帧<渲局, 渲后步>::编译帧;
-  翊文值 参(unsigned i) const { return i + 1 < N ? 捕获(i) : 参数(); }
-};
+using 渲帧 = 原生帧<N, 渲局, 渲后步>;
 
 // 做(上, 有渲, 完): the result with 完 set, or the texts to render.
 template <unsigned N>

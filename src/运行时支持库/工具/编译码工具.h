@@ -518,12 +518,13 @@ template <unsigned N, 原生体 体, unsigned 别 = 0>
   return 柯里定义<N, 原生末<N, 体>, 别>();
 }
 
-// The frame of a native definition with N arguments and the locals 局. Its
-// arguments stay in the frame (captured values and slot 6), so 参 reads them
-// afresh after any safe point.
-template <unsigned N, class 局>
-struct 原生帧 : 编译帧<局> {
-  using 编译帧<局>::编译帧;
+// The frame of a native definition with N arguments and the locals 局 (and
+// the steps 步骤, for a function with calls that reads its arguments so).
+// Its arguments stay in the frame (captured values and slot 6), so 参 reads
+// them afresh after any safe point.
+template <unsigned N, class 局, class 步骤 = 单步>
+struct 原生帧 : 编译帧<局, 步骤> {
+  using 编译帧<局, 步骤>::编译帧;
   翊文值 参(unsigned i) const { return i + 1 < N ? this->捕获(i) : this->参数(); }
 };
 

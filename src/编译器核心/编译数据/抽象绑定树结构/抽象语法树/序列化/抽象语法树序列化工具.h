@@ -64,8 +64,8 @@ const char* 透明性名(uint64_t k);
 const char* 作名(uint64_t k);
 
 // A member of a 癸象对象's list: its key (a string) and its value.
-enum class 成员域 { 键, 值, 域数 };
-using 成员 = 元组记录<成员域>;
+using 成员域 = 拓展库::癸象工具::癸象数据结构::成员域;
+using 成员 = 拓展库::癸象工具::癸象数据结构::癸象成员记;
 
 // 癸象对象 of the pairs (key, value) in order. Takes 1 + 4 per pair slots and
 // never collects.
