@@ -4,6 +4,7 @@
 // registered wait queues the tasks whose descriptors reported anything.
 #pragma once
 #include "编译码工具.h"
+#include "运行时支持库/服务/多路等待.h"
 
 namespace 标准库::控制::异步 {
 extern 翊文值 异步任务状态;
@@ -51,12 +52,6 @@ using 构造输入输出等待项构 = 构造器<1, 3>;
 // first.
 enum class 队域 { 队首, 反向队尾, 域数 };
 using 队记录 = 元组记录<队域>;
-// One wait the poll is asked about: the descriptor and its interest.
-enum class 关注项域 { 文件描述符, 关注事件, 域数 };
-using 关注项记录 = 元组记录<关注项域>;
-// What a poll gives: its status, then the events (one per wait, in order).
-enum class 多路等待域 { 状态, 事件们, 域数 };
-using 多路等待记录 = 元组记录<多路等待域>;
 
 // 派生可等待 操作, for other modules' native code: queues the task and gives
 // its handle.

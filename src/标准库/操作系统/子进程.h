@@ -3,6 +3,7 @@
 // the two runners that raise it when a command fails.
 #pragma once
 #include "编译码工具.h"
+#include "运行时支持库/服务/进程.h"
 
 namespace 标准库::操作系统::子进程 {
 extern 翊文值 获取输出;
@@ -14,8 +15,4 @@ extern 翊文值 成功运行并打印结果;
 extern 翊文值 成功运行;
 跳转 初始化(翊文值* 帧);
 
-// What 获取输出 gives: whether the command exited with 0, then its standard
-// output and its standard error.
-enum class 输出域 { 成功, 标准输出, 错误输出, 域数 };
-using 输出记录 = 元组记录<输出域>;
 }  // namespace 标准库::操作系统::子进程

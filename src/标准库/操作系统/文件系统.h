@@ -5,6 +5,7 @@
 // result.
 #pragma once
 #include "编译码工具.h"
+#include "运行时支持库/服务/文件.h"
 
 namespace 标准库::操作系统::文件系统 {
 extern 翊文值 读文件;
@@ -25,11 +26,4 @@ extern 翊文值 路径可执行;
 extern 翊文值 查找可执行程序;
 跳转 初始化(翊文值* 帧);
 
-// What 切换当前路径 gives: the error number (0 when it changed) and its
-// message ("" then).
-enum class 切换结果域 { 错误号, 消息, 域数 };
-using 切换结果 = 元组记录<切换结果域>;
-// What 查找可执行程序 gives: whether one was found, and its path ("" if not).
-enum class 查找结果域 { 找到, 路径, 域数 };
-using 查找结果 = 元组记录<查找结果域>;
 }  // namespace 标准库::操作系统::文件系统

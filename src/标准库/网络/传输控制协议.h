@@ -3,6 +3,7 @@
 // 操作结果; the interest values and event bits of a readiness wait.
 #pragma once
 #include "编译码工具.h"
+#include "运行时支持库/服务/套接字.h"
 
 namespace 标准库::网络::传输控制协议 {
 extern 翊文值 传输连接;
@@ -50,10 +51,6 @@ using 暂需等待构 = 构造器<2, 1>;
 using 连接已关闭构 = 构造器<3, 0>;
 using 操作失败构 = 构造器<4, 1>;
 
-// What the runtime's operations give: a status (0 done, 1 must wait, 2
-// closed, else the error) and the value.
-enum class 状态对域 { 状态, 值, 域数 };
-using 状态对 = 元组记录<状态对域>;
 
 inline constexpr int64_t 可读 = 1;  // interest: readable
 inline constexpr int64_t 可写 = 2;  // interest: writable

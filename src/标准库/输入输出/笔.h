@@ -2,6 +2,7 @@
 // the labelled debug dump.
 #pragma once
 #include "编译码工具.h"
+#include "运行时支持库/服务/控制台.h"
 
 namespace 标准库::输入输出::笔 {
 extern 翊文值 打印;
@@ -17,8 +18,4 @@ extern 翊文值 写;
 extern 翊文值 调试打印;
 跳转 初始化(翊文值* 帧);
 
-// What 尝试读取标准输入行 and 读取终端按键 give: whether anything was read,
-// and the line (without its ending) or the key.
-enum class 读入域 { 读到, 内容, 域数 };
-using 读入记录 = 元组记录<读入域>;
 }  // namespace 标准库::输入输出::笔

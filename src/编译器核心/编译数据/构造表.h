@@ -179,6 +179,12 @@ inline constexpr uint64_t 结构名称操作数 = 7;
 // 令符: what opened a group of the lexer's stack.
 using 令符开始构 = 构造器<1, 0>;
 
+// ---- modules ------------------------------------------------------------------
+// One top-level definition of a module's list: its name, whether it is
+// public, its tree.
+enum class 定义项域 { 名, 公开性, 式, 域数 };
+using 定义项记录 = 元组记录<定义项域>;
+
 // ---- number parsing ---------------------------------------------------------
 // The digits of a decimal as written, in 小数解析 and in 小数节点: a tuple of
 // the integer part and the fraction part, strings of ASCII digits.

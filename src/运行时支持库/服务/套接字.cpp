@@ -25,8 +25,8 @@ namespace {
 
 constexpr int64_t 解析错误基 = -20000;
 
-翊文值 结果(int64_t 状态, 翊文值 值) { return 造元组({整数(状态), 值}); }
-翊文值 结果(int64_t 状态, int64_t 值) { return 造元组({整数(状态), 整数(值)}); }
+翊文值 结果(int64_t 状态, 翊文值 值) { return 状态对::造({整数(状态), 值}); }
+翊文值 结果(int64_t 状态, int64_t 值) { return 状态对::造({整数(状态), 整数(值)}); }
 
 // A descriptor beyond int would be truncated into some other open
 // descriptor; such a number names no socket.
@@ -66,12 +66,12 @@ bool 端口有效(int64_t p) { return p >= 0 && p <= 65535; }
   uint64_t 上限 = 字节串 ? 4294967296ull : 4294967295ull;
   uint64_t 量 = 最多.载荷;  // unsigned: negative counts are refused too
   auto 空 = [&] { return 字节串 ? 造串("", 0) : 静态串(""); };
-  if (量 >= 上限) return 造元组({整数(-EINVAL), 空()});
-  if (量 == 0) return 造元组({整数(0), 空()});
+  if (量 >= 上限) return 状态对::造({整数(-EINVAL), 空()});
+  if (量 == 0) return 状态对::造({整数(0), 空()});
   int fd;
-  if (!取描述符(套接字, fd)) return 造元组({整数(-EBADF), 空()});
+  if (!取描述符(套接字, fd)) return 状态对::造({整数(-EBADF), 空()});
   char* 缓冲 = static_cast<char*>(std::malloc(量));
-  if (!缓冲) return 造元组({整数(-ENOMEM), 空()});
+  if (!缓冲) return 状态对::造({整数(-ENOMEM), 空()});
   ssize_t n;
   do n = recv(fd, 缓冲, 量, 0);
   while (n < 0 && errno == EINTR);
@@ -81,13 +81,13 @@ bool 端口有效(int64_t p) { return p >= 0 && p <= 65535; }
     // 造串 ends the process for a length of 4294967295, which no byte
     // string may have.
     翊文值 串 = 造串(缓冲, (uint64_t)n);
-    r = 造元组({整数(0), 串});
+    r = 状态对::造({整数(0), 串});
   } else if (n == 0) {
-    r = 造元组({整数(2), 空()});
+    r = 状态对::造({整数(2), 空()});
   } else if (e == EAGAIN || e == EWOULDBLOCK) {
-    r = 造元组({整数(1), 空()});
+    r = 状态对::造({整数(1), 空()});
   } else {
-    r = 造元组({整数(-e), 空()});
+    r = 状态对::造({整数(-e), 空()});
   }
   std::free(缓冲);
   return r;
@@ -109,7 +109,7 @@ bool 端口有效(int64_t p) { return p >= 0 && p <= 65535; }
 }
 
 // (0, null) or (−errno, null) for the services that return nothing.
-翊文值 无值结果(int rc) { return 造元组({整数(rc == 0 ? 0 : -errno), 空值}); }
+翊文值 无值结果(int rc) { return 状态对::造({整数(rc == 0 ? 0 : -errno), 空值}); }
 
 }  // namespace
 
@@ -289,20 +289,20 @@ int 新套接字(const addrinfo* a) {
 
 翊文值 翊文_传输控制协议_设置无延迟(翊文值 套接字, 翊文值 开) {
   int fd;
-  if (!取描述符(套接字, fd)) return 造元组({整数(-EBADF), 空值});
+  if (!取描述符(套接字, fd)) return 状态对::造({整数(-EBADF), 空值});
   int 值 = 爻真(开) ? 1 : 0;
   return 无值结果(setsockopt(fd, IPPROTO_TCP, TCP_NODELAY, &值, sizeof 值));
 }
 
 翊文值 翊文_传输控制协议_关闭写入(翊文值 套接字) {
   int fd;
-  if (!取描述符(套接字, fd)) return 造元组({整数(-EBADF), 空值});
+  if (!取描述符(套接字, fd)) return 状态对::造({整数(-EBADF), 空值});
   return 无值结果(shutdown(fd, SHUT_WR));
 }
 
 翊文值 翊文_传输控制协议_关闭(翊文值 套接字) {
   int fd;
-  if (!取描述符(套接字, fd)) return 造元组({整数(-EBADF), 空值});
+  if (!取描述符(套接字, fd)) return 状态对::造({整数(-EBADF), 空值});
   // Not retried: after EINTR the descriptor is already gone here.
   return 无值结果(close(fd));
 }

@@ -8,7 +8,12 @@
 
 #include <cstdint>
 
-#include "值.h"
+#include "编译码工具.h"
+
+// What the runtime's operations give: a status (0 done, 1 must wait, 2
+// closed, else the error) and the value.
+enum class 状态对域 { 状态, 值, 域数 };
+using 状态对 = 元组记录<状态对域>;
 
 翊文值 翊文_传输控制协议_监听(翊文值 主机, 翊文值 端口, 翊文值 积压数);
 翊文值 翊文_传输控制协议_开始连接(翊文值 主机, 翊文值 端口);

@@ -41,7 +41,7 @@ struct termios 原终端设置;
   if (n < 0) {
     std::free(行);
     翊文值 空 = 造串("", 0);
-    return 造元组({爻(false), 空});
+    return 读入记录::造({爻(false), 空});
   }
   uint64_t 长 = (uint64_t)n;
   if (长 > 0 && 行[长 - 1] == '\n') --长;
@@ -49,7 +49,7 @@ struct termios 原终端设置;
   // 造串 ends the program at the length limit and at the heap's end.
   翊文值 v = 造串(行, 长);
   std::free(行);
-  return 造元组({爻(true), v});
+  return 读入记录::造({爻(true), v});
 }
 
 翊文值 翊文_标准输入是终端() { return 爻(isatty(0) == 1); }
@@ -101,7 +101,7 @@ ssize_t 读入(char* 缓, size_t n) {
 翊文值 翊文_读取终端按键() {
   char 键[16];
   size_t 有 = 0;
-  if (读入(键, 1) != 1) return 造元组({爻(false), 造串("", 0)});
+  if (读入(键, 1) != 1) return 读入记录::造({爻(false), 造串("", 0)});
   有 = 1;
   unsigned char 首 = (unsigned char)键[0];
   size_t 还需 = (首 & 0xE0) == 0xC0 ? 1 : (首 & 0xF0) == 0xE0 ? 2 : (首 & 0xF8) == 0xF0 ? 3 : 0;
@@ -122,5 +122,5 @@ ssize_t 读入(char* 缓, size_t n) {
     }
   }
   翊文值 v = 造串(键, 有);
-  return 造元组({爻(true), v});
+  return 读入记录::造({爻(true), v});
 }

@@ -3,7 +3,12 @@
 #pragma once
 #include <termios.h>
 
-#include "值.h"
+#include "编译码工具.h"
+
+// What 尝试读取标准输入行 and 读取终端按键 give: whether anything was read,
+// and the line (without its ending) or the key.
+enum class 读入域 { 读到, 内容, 域数 };
+using 读入记录 = 元组记录<读入域>;
 
 翊文值 翊文_打印字符串(翊文值 s);
 翊文值 翊文_打印行(翊文值 s);

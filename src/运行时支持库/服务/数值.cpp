@@ -147,10 +147,10 @@ constexpr bool 是Linux = false;
   const char* v = std::getenv(串字节址(名));
   if (!v) {
     翊文值 空 = 造串("", 0);
-    return 造元组({爻(false), 空});
+    return 环境变量记录::造({爻(false), 空});
   }
   翊文值 值 = 造串(v, std::strlen(v));
-  return 造元组({爻(true), 值});
+  return 环境变量记录::造({爻(true), 值});
 }
 
 翊文值 翊文_获取命令行程序名() {

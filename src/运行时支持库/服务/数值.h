@@ -6,6 +6,12 @@
 #include <locale.h>
 
 #include "运行时栈.h"
+#include "编译码工具.h"
+
+// What 获取环境变量 gives: whether the variable is set, and its value ("" when
+// it is not).
+enum class 环境变量域 { 已设置, 值, 域数 };
+using 环境变量记录 = 元组记录<环境变量域>;
 
 翊文值 翊文_整数加(翊文值 a, 翊文值 b);
 翊文值 翊文_整数乘(翊文值 a, 翊文值 b);

@@ -24,7 +24,6 @@ namespace {
 }
 
 翊文值 空串() { return 造串("", 0); }
-翊文值 对子(翊文值 a, 翊文值 b) { return 造元组({a, b}); }
 
 // Reads fd to its end straight into the free heap where the string will
 // stand, and commits it only once the whole stream is in: one copy, and the
@@ -396,16 +395,16 @@ void 翊文_拒绝管道文件(翊文值 路径) {
 }
 
 翊文值 翊文_切换当前工作目录(翊文值 路径) {
-  if (::chdir(串址(路径)) == 0) return 对子(整数(0), 空串());
+  if (::chdir(串址(路径)) == 0) return 切换结果::造({整数(0), 空串()});
   int e = errno;
   const char* 文 = std::strerror(e);
   翊文值 说明 = 造串(文, std::strlen(文));
-  return 对子(整数(e), 说明);
+  return 切换结果::造({整数(e), 说明});
 }
 
 翊文值 翊文_查找可执行程序(翊文值 名值) {
   const char* 名 = 串址(名值);
-  if (std::strchr(名, '/')) return 可执行文件(名) ? 对子(爻(true), 名值) : 对子(爻(false), 空串());
+  if (std::strchr(名, '/')) return 可执行文件(名) ? 查找结果::造({爻(true), 名值}) : 查找结果::造({爻(false), 空串()});
   const char* 路 = std::getenv("PATH");
   if (!路) 路 = "/usr/local/bin:/usr/bin:/bin";
   size_t 名长 = std::strlen(名), 路长 = std::strlen(路);
@@ -427,11 +426,11 @@ void 翊文_拒绝管道文件(翊文值 路径) {
     if (可执行文件(候)) {
       翊文值 果 = 造串(候, std::strlen(候));
       std::free(候);
-      return 对子(爻(true), 果);
+      return 查找结果::造({爻(true), 果});
     }
     if (!止) break;
     始 = 止 + 1;
   }
   std::free(候);
-  return 对子(爻(false), 空串());
+  return 查找结果::造({爻(false), 空串()});
 }

@@ -5,7 +5,16 @@
 // service reports them in its result (cwd change, existence and execute
 // tests, executable search).
 #pragma once
-#include "值.h"
+#include "编译码工具.h"
+
+// What 切换当前路径 gives: the error number (0 when it changed) and its
+// message ("" then).
+enum class 切换结果域 { 错误号, 消息, 域数 };
+using 切换结果 = 元组记录<切换结果域>;
+
+// What 查找可执行程序 gives: whether one was found, and its path ("" if not).
+enum class 查找结果域 { 找到, 路径, 域数 };
+using 查找结果 = 元组记录<查找结果域>;
 
 翊文值 翊文_同步读取文件(翊文值 路径);
 翊文值 翊文_同步读取文件字节串(翊文值 路径);

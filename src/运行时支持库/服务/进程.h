@@ -4,7 +4,12 @@
 #pragma once
 #include <cstdint>
 
-#include "值.h"
+#include "编译码工具.h"
+
+// What 获取输出 gives: whether the command exited with 0, then its standard
+// output and its standard error.
+enum class 输出域 { 成功, 标准输出, 错误输出, 域数 };
+using 输出记录 = 元组记录<输出域>;
 
 // (爻 exited with 0, standard output, standard error); input from the null
 // device. A spawn or I/O failure ends the process.
