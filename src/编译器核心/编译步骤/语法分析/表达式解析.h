@@ -3,9 +3,18 @@
 // groups (by id) and gives the semantic markup of one reduction; the
 // reduction, the search and the entry points follow it in the module.
 #pragma once
-#include "值.h"
+#include "编译码工具.h"
 
 namespace 编译器核心::编译步骤::语法分析::表达式解析 {
+// 进行操作符规约's pairs: a stack and the keyword element to shift on it.
+enum class 规约对域 { 栈, 入, 域数 };
+using 规约对 = 元组记录<规约对域>;
+// A 理解: a stack and the input still to read.
+enum class 理解域 { 栈, 输入, 域数 };
+using 理解记 = 元组记录<理解域>;
+// A result: the expression and its markup, a 列<语义标记草稿>.
+enum class 结果域 { 式, 标记, 域数 };
+using 结果记 = 元组记录<结果域>;
 extern 翊文值 操作符在集合中;    // 符 集合 → 爻, by id
 extern 翊文值 结构操作符们;
 extern 翊文值 类型操作符们;

@@ -8,9 +8,19 @@
 // triple (stack to continue from, new stack elements in input order, the
 // input after them).
 #pragma once
-#include "值.h"
+#include "编译码工具.h"
 
 namespace 编译器核心::编译步骤::语法分析::表达式解析输入分析 {
+enum class 符序域 { 符, 序, 域数 };
+using 符序记 = 元组记录<符序域>;
+enum class 关键词读法域 { 关键词, 符序, 后输入, 域数 };
+using 关键词读法 = 元组记录<关键词读法域>;
+enum class 输入读法域 { 已有, 新栈素们, 后输入, 域数 };
+using 输入读法 = 元组记录<输入读法域>;
+// What 扫描绑定 finds: the binder and the keyword's stack elements, and
+// the input after the keyword.
+enum class 绑定读法域 { 栈素们, 余下, 域数 };
+using 绑定读法 = 元组记录<绑定读法域>;
 extern 翊文值 合并操作符栈素;              // 已有 待处理 → 列<输入读法>
 extern 翊文值 匹配操作符字符;              // 输入 符序们 → 列<关键词读法>
 extern 翊文值 匹配操作符字符随后合并栈素;  // 已有 输入 符序们 → 列<输入读法>

@@ -184,7 +184,7 @@ using 扫帧 = 原生帧<1, 无局>;
 翊文值 扫描转义序列体(const 翊文值* 参) {
   列源 s{参[0]};
   std::string_view 义 = 转义义(扫描转义体(s));
-  return 造元组({静态串(义.data(), 义.size()), s.l});
+  return 扫描果::造({静态串(义.data(), 义.size()), s.l});
 }
 
 // A scan, then its result: the rest is found again by the number of code
@@ -204,17 +204,17 @@ template <class 扫>
 
 翊文值 扫描字符串体(扫帧& 上) {
   return 扫描后(上, [](列源& s, std::string& 文, bool&) { 扫描字符串(s, 文); },
-                [](翊文值 文, 翊文值 余, bool) { return 造元组({字符串词(文), 余}); });
+                [](翊文值 文, 翊文值 余, bool) { return 扫描果::造({字符串词(文), 余}); });
 }
 
 翊文值 扫描注释体(扫帧& 上) {
   return 扫描后(上, [](列源& s, std::string& 文, bool& 含换行) { 扫描注释(s, 文, 含换行); },
-                [](翊文值 文, 翊文值 余, bool 含换行) { return 造元组({文, 余, 常爻(含换行)}); });
+                [](翊文值 文, 翊文值 余, bool 含换行) { return 注释果::造({文, 余, 常爻(含换行)}); });
 }
 
 翊文值 扫描标识符体(扫帧& 上) {
   return 扫描后(上, [](列源& s, std::string& 文, bool&) { 扫描标识符(s, 文); },
-                [](翊文值 文, 翊文值 余, bool) { return 造元组({自由变量构::造(文), 余}); });
+                [](翊文值 文, 翊文值 余, bool) { return 扫描果::造({自由变量构::造(文), 余}); });
 }
 
 // ---- renderings -----------------------------------------------------------------
@@ -246,7 +246,7 @@ void 写栈素(std::string& 出, 翊文值 令, 翊文值 列, const std::vector
 
 void 写组(std::string& 出, 翊文值 组) {
   if (种类(组) != 种_元组 || 计数(组) < 2) 原生匹配失败(组, 匹配失败文本("（栈素）：（令符，列）"));
-  写栈素(出, 元组项(组, 0), 元组项(组, 1));
+  写栈素(出, 栈组::取(组, 栈组域::令), 栈组::取(组, 栈组域::列));
 }
 
 翊文值 令符表示体(const 翊文值* 参) { return 静态串(令符文(参[0])); }
@@ -263,7 +263,14 @@ void 写组(std::string& 出, 翊文值 组) {
 // top group as it was given (its 令符 and tokens) and the groups under it;
 // whether the stack exists yet; 本行有词; the cache of one-character tokens.
 enum class 词局 { 源, 位, 反, 令, 前缀, 余栈, 有栈, 有词, 缓, 甲, 局数 };
+// The loop resumes after the debug line was printed.
+enum class 词步 { 入口 = 1, 记后 };
+using 词帧 = 编译帧<词局, 词步>;
 constexpr uint64_t 缓数 = 1024;
+
+// The closure of one debug line: its code and the state it prints.
+enum class 记域 { 码, 源, 位, 反, 令, 前缀, 余栈, 有栈, 域数 };
+using 记录 = 元组记录<记域>;
 
 // The message of one debug line, built when the printer calls it. It holds
 // the state of that step: source, position, new tokens, 令符, the given
@@ -271,32 +278,33 @@ constexpr uint64_t 缓数 = 1024;
 template <bool 列式>
 跳转 消息码(翊文值* 帧) {
   编译帧<> 上{帧, 消息码<列式>};
-  if (上.序数() != 1) 上.未知序数();
+  if (!上.在入口()) 上.未知序数();
   上.发布();
+  auto 记 = [&](记域 f) { return 记录::取(上.闭包(), f); };
   try {
     std::string 出 = "词法解析，【输入】：";
     if constexpr (列式) {
       bool 首 = true;
-      for (列源 s{上.捕获(0)}; !s.完(); s.进()) {
+      for (列源 s{记(记域::源)}; !s.完(); s.进()) {
         if (!首) 出 += "·";
         首 = false;
         出 += s.当前();
       }
     } else {
-      翊文值 串 = 上.捕获(0);
-      串源 s{串字节址(串), 串长(串), (uint64_t)整数值(上.捕获(1))};
+      翊文值 串 = 记(记域::源);
+      串源 s{串字节址(串), 串长(串), (uint64_t)整数值(记(记域::位))};
       for (bool 首 = true; !s.完(); s.进(), 首 = false) {
         if (!首) 出 += "·";
         出 += s.当前();
       }
     }
     出 += "    ||  【栈】：";
-    if (整数值(上.捕获(6)) != 0) {
+    if (整数值(记(记域::有栈)) != 0) {
       std::vector<翊文值> 新;
-      for (翊文值 l = 上.捕获(2); 是缀(l); l = 尾(l)) 新.push_back(头(l));
+      for (翊文值 l = 记(记域::反); 是缀(l); l = 尾(l)) 新.push_back(头(l));
       std::vector<翊文值> 序(新.rbegin(), 新.rend());
-      写栈素(出, 上.捕获(3), 上.捕获(4), 序);
-      翊文值 余 = 上.捕获(5);
+      写栈素(出, 记(记域::令), 记(记域::前缀), 序);
+      翊文值 余 = 记(记域::余栈);
       for (; 是缀(余); 余 = 尾(余)) {
         出 += "|||||";
         写组(出, 头(余));
@@ -416,25 +424,17 @@ template <class 帧>
 }
 
 // The loop; 上 has its locals set. Before every step the debug line is
-// offered (its gate read afresh); resume point 2 comes back from the printer
-// to the step that follows it.
+// offered (its gate read afresh); 记后 comes back from the printer to the
+// step that follows it.
 template <bool 列式>
-跳转 词法循环(编译帧<词局>& 上, bool 已记) {
+跳转 词法循环(词帧& 上, bool 已记) {
   using enum 词局;
   上.发布();
   try {
     for (;;) {
       if (!已记 && 输出::非常详细调试开启()) {
-        翊文值* p = 分配槽(8);
-        p[0] = 函数指针值(消息码<列式>);
-        p[1] = 上[源];
-        p[2] = 上[位];
-        p[3] = 上[反];
-        p[4] = 上[令];
-        p[5] = 上[前缀];
-        p[6] = 上[余栈];
-        p[7] = 上[有栈];
-        return 上.调用(输出::非常详细调试打印行, 元组值(p, 8), 2);
+        翊文值 消息 = 记录::造({函数指针值(消息码<列式>), 上[源], 上[位], 上[反], 上[令], 上[前缀], 上[余栈], 上[有栈]});
+        return 上.调用(输出::非常详细调试打印行, 消息, 词步::记后);
       }
       已记 = false;
       if (整数值(上[有栈]) == 0) {
@@ -450,7 +450,7 @@ template <bool 列式>
   }
 }
 
-void 置初(编译帧<词局>& 上) {
+void 置初(词帧& 上) {
   using enum 词局;
   上[位] = 整数(0);
   上[反] = 罄();
@@ -465,9 +465,9 @@ void 置初(编译帧<词局>& 上) {
 // the list of its code points gives.
 跳转 顶层码(翊文值* 帧) {
   using enum 词局;
-  编译帧<词局> 上{帧, 顶层码};
-  switch (上.序数()) {
-    case 1: {
+  词帧 上{帧, 顶层码};
+  switch (上.步()) {
+    case 词步::入口: {
       翊文值 码 = 上.参数();
       if (!是串(码)) return 上.匹配失败(码, 匹配失败文本("（词法解析顶层 源码）：字符串"));
       置初(上);
@@ -478,7 +478,7 @@ void 置初(编译帧<词局>& 上) {
       上[缓] = 元组值(p, 缓数);
       return 词法循环<false>(上, false);
     }
-    case 2: return 词法循环<false>(上, true);
+    case 词步::记后: return 词法循环<false>(上, true);
     default: 上.未知序数();
   }
 }
@@ -486,17 +486,17 @@ void 置初(编译帧<词局>& 上) {
 // 词法解析 栈 输入 本行有词.
 跳转 词法解析末(翊文值* 帧) {
   using enum 词局;
-  编译帧<词局> 上{帧, 词法解析末};
-  switch (上.序数()) {
-    case 1: {
+  词帧 上{帧, 词法解析末};
+  switch (上.步()) {
+    case 词步::入口: {
       置初(上);
       上[源] = 上.捕获(1);
       翊文值 栈 = 上.捕获(0);
       if (是缀(栈)) {
         翊文值 组 = 头(栈);
         if (种类(组) != 种_元组 || 计数(组) < 2) return 上.匹配失败(组, 匹配失败文本("（栈素）：（令符，列）"));
-        上[令] = 元组项(组, 0);
-        上[前缀] = 元组项(组, 1);
+        上[令] = 栈组::取(组, 栈组域::令);
+        上[前缀] = 栈组::取(组, 栈组域::列);
         上[余栈] = 尾(栈);
         上[有栈] = 整数(1);
         上[有词] = 整数(爻真(上.参数()) ? 1 : 0);
@@ -505,7 +505,7 @@ void 置初(编译帧<词局>& 上) {
       }
       return 词法循环<true>(上, false);
     }
-    case 2: return 词法循环<true>(上, true);
+    case 词步::记后: return 词法循环<true>(上, true);
     default: 上.未知序数();
   }
 }

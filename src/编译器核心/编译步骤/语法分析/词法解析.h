@@ -4,9 +4,19 @@
 // they belong to, and every other character but blanks, tabs and newlines
 // as a one-character token.
 #pragma once
-#include "值.h"
+#include "编译码工具.h"
 
 namespace 编译器核心::编译步骤::语法分析::词法解析 {
+// What a scanner gives: the text (or the token) and the rest of the input;
+// the comment scanner also whether the comment held a newline.
+enum class 扫描果域 { 文, 余, 域数 };
+using 扫描果 = 元组记录<扫描果域>;
+enum class 注释果域 { 文, 余, 含换行, 域数 };
+using 注释果 = 元组记录<注释果域>;
+// A group of the lexer's stack: its 令符 and its tokens so far.
+enum class 栈组域 { 令, 列, 域数 };
+using 栈组 = 元组记录<栈组域>;
+
 extern 翊文值 令符;
 extern 翊文值 令符开始;
 extern 翊文值 令符表示;
