@@ -39,16 +39,17 @@ double 秒(时钟::time_point a) { return std::chrono::duration<double>(时钟::
 
 // A task body: yields 次 times (captured), then gives 0.
 enum class 让局 { 余, 局数 };
+enum class 让步 { 入口 = 1, 让出后 };
 跳转 让出多次码(翊文值* 帧) {
   using enum 让局;
-  编译帧<让局> 上{帧, 让出多次码};
-  switch (上.序数()) {
-    case 1: 上[余] = 上.捕获(0); break;
-    case 2: 上[余] = 整数(整数值(上[余]) - 1); break;
+  编译帧<让局, 让步> 上{帧, 让出多次码};
+  switch (上.步()) {
+    case 让步::入口: 上[余] = 上.捕获(0); break;
+    case 让步::让出后: 上[余] = 整数(整数值(上[余]) - 1); break;
     default: 上.未知序数();
   }
   if (整数值(上[余]) == 0) return 上.返回(整数(0));
-  return 上.调用(异::让出, 元值, 2);
+  return 上.调用(异::让出, 元值, 让步::让出后);
 }
 
 void 任务基准() {

@@ -387,10 +387,6 @@ struct 编译帧 : 帧基 {
   跳转 全调用(std::initializer_list<翊文值> 参, 步骤 续) const {
     return 帧基::全调用<N, 末>(参, (int64_t)续);
   }
-  // TRANSITIONAL: numbered steps, until every module names its steps.
-  using 帧基::调用;
-  using 帧基::依次调用;
-  using 帧基::全调用;
   // Once per round of a native loop whose rounds allocate a bounded amount:
   // every 循环块 rounds it passes a safe point, which may move every heap
   // value, so the loop keeps what it holds in locals.
