@@ -1,12 +1,11 @@
 #include "编译器核心/编译步骤/语法分析/整数小数解析.h"
 
-#include <string>
-#include <string_view>
 #include <vector>
 
 #include "字符串.h"
 #include "数值.h"
 #include "编译器核心/编译数据/构造表.h"
+#include "编译器核心/编译数据/数字解读.h"
 
 namespace 编译器核心::编译步骤::语法分析::整数小数解析 {
 
@@ -20,43 +19,16 @@ namespace 编译器核心::编译步骤::语法分析::整数小数解析 {
 翊文值 尝试解析字符串为数字;
 
 namespace {
-// The twenty digits in the order they are compared.
-constexpr std::string_view 阿拉伯 = "1234567890";
-constexpr std::string_view 汉字[] = {"一", "二", "三", "四", "五", "六", "七", "八", "九", "零"};
-
-// The value of one digit, or -1.
-int 数字值(std::string_view 字) {
-  if (字.size() == 1) {
-    size_t i = 阿拉伯.find(字[0]);
-    if (i != std::string_view::npos) return i == 9 ? 0 : (int)i + 1;
-  }
-  for (int i = 0; i < 10; ++i)
-    if (字 == 汉字[i]) return i == 9 ? 0 : i + 1;
-  return -1;
-}
+// The digits and their sums are the compiler data's, where the index of 中
+// reads numerals too.
+using 编译数据::数字解读::小数和;
+using 编译数据::数字解读::数字值;
+using 编译数据::数字解读::整数和;
 
 int 解析字(翊文值 字) {
   int v = 是串(字) ? 数字值({串字节址(字), 串长(字)}) : -1;
   if (v < 0) throw 翊文事故{"无法解析单个字符"};
   return v;
-}
-
-// Digits, most significant first: 累计 × 10 + digit, wrapping.
-int64_t 整数和(const std::vector<int>& 数字) {
-  uint64_t 累计 = 0;
-  for (int d : 数字) 累计 = 累计 * 10 + (uint64_t)d;
-  return (int64_t)累计;
-}
-// Fraction digits, taken from the last: 累计 × 0.1 + digit × 0.1, in that
-// order of operations.
-double 小数和(const std::vector<int>& 数字) {
-  double 累计 = 0.0;
-  for (size_t i = 数字.size(); i-- > 0;) {
-    double 前 = 累计 * 0.1;
-    double 位 = (double)数字[i] * 0.1;
-    累计 = 前 + 位;
-  }
-  return 累计;
 }
 
 std::vector<int> 列数字(翊文值 l) {
@@ -66,19 +38,12 @@ std::vector<int> 列数字(翊文值 l) {
   return 数字;
 }
 
-std::string 数字文(const std::vector<int>& 数字) {
-  std::string s;
-  for (int d : 数字) s += (char)('0' + d);
-  return s;
-}
-
 翊文值 整数解析体(const 翊文值* 参) { return 整数解析构::造(参[0]); }
 翊文值 小数解析体(const 翊文值* 参) { return 小数解析构::造(参[0], 参[1]); }
 翊文值 解析单个字符体(const 翊文值* 参) { return 整数(解析字(参[0])); }
 翊文值 转换单个字符体(const 翊文值* 参) { return 翊文_整数转字符串(整数(解析字(参[0]))); }
 翊文值 编译整数体(const 翊文值* 参) { return 整数(整数和(列数字(参[0]))); }
 翊文值 编译小数体(const 翊文值* 参) { return 小数(小数和(列数字(参[0]))); }
-翊文值 尝试解析体(const 翊文值* 参) { return 尝试解析数字(参[0]); }
 
 void 填() {
   登记并填(单字解析结果, 类型构::造());
@@ -88,43 +53,9 @@ void 填() {
   登记并填(转换单个字符, 原生定义<1, 转换单个字符体>());
   登记并填(编译整数, 原生定义<1, 编译整数体>());
   登记并填(编译小数, 原生定义<1, 编译小数体>());
-  登记并填(尝试解析字符串为数字, 原生定义<1, 尝试解析体>());
+  登记并填(尝试解析字符串为数字, 编译数据::数字解读::尝试解析数字定义());
 }
 }  // namespace
-
-// Code points that all occur in the digit string, cut at the separators.
-// A code point that passes that test but is no digit (a stray byte of a
-// Chinese digit in invalid UTF-8) makes the text no numeral: this never
-// raises.
-翊文值 尝试解析数字(翊文值 串) {
-  static constexpr std::string_view 成员 = "0123456789.零一二三四五六七八九点";
-  if (!是串(串)) 原生匹配失败(串, 匹配失败文本("（尝试解析字符串为数字 串）：字符串"));
-  std::string_view s(串字节址(串), 串长(串));
-  if (s.empty()) return 可无构::造();
-  std::vector<std::vector<int>> 组(1);
-  bool 是数 = true;
-  for (size_t i = 0; i < s.size();) {
-    size_t j = i + 1;
-    while (j < s.size() && 是续字节((unsigned char)s[j])) ++j;
-    std::string_view 字 = s.substr(i, j - i);
-    i = j;
-    if (成员.find(字) == std::string_view::npos) return 可无构::造();
-    if (字 == "." || 字 == "点") {
-      组.emplace_back();
-      continue;
-    }
-    int v = 数字值(字);
-    if (v < 0) 是数 = false;
-    组.back().push_back(v);
-  }
-  if (组.size() > 2 || !是数) return 可无构::造();
-  if (组.size() == 1) return 可有构::造(整数解析构::造(整数(整数和(组[0]))));
-  double 值 = (double)整数和(组[0]) + 小数和(组[1]);
-  std::string 整 = 数字文(组[0]), 小 = 数字文(组[1]);
-  翊文值 整文 = 造串(整);
-  翊文值 小文 = 造串(小);
-  return 可有构::造(小数解析构::造(小数(值), 造元组({整文, 小文})));
-}
 
 跳转 初始化(翊文值* 帧) { return 简单初始化<填>(帧); }
 

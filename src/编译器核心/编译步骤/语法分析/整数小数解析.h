@@ -2,6 +2,7 @@
 // digits (一二三 is 123), with at most one separator "." or "点".
 #pragma once
 #include "值.h"
+#include "编译器核心/编译数据/数字解读.h"
 
 namespace 编译器核心::编译步骤::语法分析::整数小数解析 {
 extern 翊文值 单字解析结果;
@@ -15,5 +16,5 @@ extern 翊文值 尝试解析字符串为数字;
 跳转 初始化(翊文值* 帧);
 
 // 尝试解析字符串为数字 for native code: 可有 of the result, or 可无.
-翊文值 尝试解析数字(翊文值 串);
+using 编译数据::数字解读::尝试解析数字;
 }  // namespace 编译器核心::编译步骤::语法分析::整数小数解析

@@ -2,6 +2,7 @@
 
 #include "标准库/数据结构/爻术.h"
 #include "编译器核心/编译数据/构造表.h"
+#include "编译器核心/编译数据/注释包装.h"
 
 namespace 编译器核心::编译步骤::语法分析::注释操作 {
 
@@ -30,20 +31,22 @@ namespace 编译器核心::编译步骤::语法分析::注释操作 {
 
 namespace {
 using 标准库::数据结构::爻术::常爻;
+// The wrappers' comment lists and the frame live in the compiler data, where
+// the operators' elaborations move comments too.
+using 编译数据::注释包装::列匹配;
+using 编译数据::注释包装::长;
+using 编译数据::注释包装::表层注释;
+using 编译数据::注释包装::注局;
+using 编译数据::注释包装::注帧;
+using 编译数据::注释包装::加注释;
+using 编译数据::注释包装::抄接;
+using 编译数据::注释包装::转移表层注释定义;
 
 constexpr uint64_t 带注释 = 带注释节点构::号;
 constexpr uint64_t 顶层注释 = 顶层注释节点构::号;
 
-#define 列匹配 匹配失败文本("（长度 列）：罄 ⇒ …；缀 头 尾 ⇒ …")
 #define 方向匹配 匹配失败文本("（方向）：前置注释 ⇒ …；后置注释 ⇒ …")
 #define 单元匹配 匹配失败文本("（单元）：构造带注释编译单元 声明列 文件尾注释 ⇒ …")
-
-int64_t 长(翊文值 l) {
-  翊文值 坏;
-  int64_t n = 列长(l, &坏);
-  if (n < 0) 原生匹配失败(坏, 列匹配);
-  return n;
-}
 
 // The text (0) or the direction (1) of a comment token.
 翊文值 注释字段(翊文值 式, unsigned i) {
@@ -66,55 +69,6 @@ bool 可承载(翊文值 式) {
   翊文值 s = 去表层(式);
   return 是词(s, 字符串节点构::号) || 自由变量构::是(s);
 }
-翊文值 表层注释(翊文值 式, unsigned i) {
-  if (!是包装(式, 带注释)) return 罄();
-  return i == 0 ? 包装前置(式) : 包装后置(式);
-}
-
-// The frame of every operation here that builds in proportion to its input.
-enum class 注局 {
-  式, 前, 后, 源, 累, 末, 新前,        // adding comment lists
-  余, 反已有, 承载, 待, 尾段, 无归属,  // the attachment passes
-  甲, 乙, 局数
-};
-template <unsigned N>
-using 注帧 = 原生帧<N, 注局>;
-
-// A copy of the list in 源 followed by the list in 末, all three locals.
-template <class 帧>
-翊文值 抄接(帧& 上, 翊文值& 源, 翊文值& 累, const 翊文值& 末) {
-  累 = 罄();
-  while (是缀(源)) {
-    累 = 造缀(头(源), 累);
-    源 = 尾(源);
-    上.循环点();
-  }
-  return 就地反转(累, 末);
-}
-
-// 上[式] with the lists 上[前] and 上[后] added in a wrapper of kind 种:
-// merged into a wrapper of that kind at the surface, else a new one around
-// it. New leading texts go after the old ones for kind 50 and before them
-// for kind 51; new trailing texts always after.
-template <class 帧>
-翊文值 加注释(帧& 上, uint64_t 种) {
-  using enum 注局;
-  if (长(上[前]) == 0 && 长(上[后]) == 0) return 上[式];
-  if (!是包装(上[式], 种)) {
-    翊文值 名 = 种 == 带注释 ? 带注释节点构::造(上[前], 上[后]) : 顶层注释节点构::造(上[前], 上[后]);
-    return 式节点构::造(名, 造缀(上[式], 罄()));
-  }
-  翊文值 旧前 = 包装前置(上[式]);
-  上[源] = 种 == 带注释 ? 旧前 : 上[前];
-  上[末] = 种 == 带注释 ? 上[前] : 旧前;
-  上[新前] = 抄接(上, 上[源], 上[累], 上[末]);
-  上[源] = 包装后置(上[式]);
-  上[末] = 上[后];
-  翊文值 新后 = 抄接(上, 上[源], 上[累], 上[末]);
-  翊文值 名 = 种 == 带注释 ? 带注释节点构::造(上[新前], 新后) : 顶层注释节点构::造(上[新前], 新后);
-  return 式节点构::造(名, 造缀(包装子(上[式]), 罄()));
-}
-
 // ---- reading comment tokens and wrappers ------------------------------------------
 翊文值 是词法注释体(const 翊文值* 参) { return 常爻(是注释词(参[0])); }
 翊文值 文字体(const 翊文值* 参) { return 注释字段(参[0], 0); }
@@ -150,14 +104,6 @@ template <class 帧>
   上[前] = 罄();
   上[后] = 罄();
   上[前置 ? 前 : 后] = 造缀(上.参(1), 罄());
-  return 加注释(上, 带注释);
-}
-
-翊文值 转移表层注释体(注帧<2>& 上) {
-  using enum 注局;
-  上[式] = 上.参(1);
-  上[前] = 表层注释(上.参(0), 0);
-  上[后] = 表层注释(上.参(0), 1);
   return 加注释(上, 带注释);
 }
 
@@ -445,7 +391,7 @@ void 填() {
   登记并填(表达式表层后置注释, 原生定义<1, 表层后置体>());
   登记并填(添加注释列到表达式, 原生帧定义<3, 注局, 添加注释列体>());
   登记并填(添加单个注释到表达式, 原生帧定义<3, 注局, 添加单个注释体>());
-  登记并填(转移表达式表层注释, 原生帧定义<2, 注局, 转移表层注释体>());
+  登记并填(转移表达式表层注释, 转移表层注释定义());
   登记并填(添加顶层注释到表达式, 原生帧定义<3, 注局, 添加顶层注释体>());
   登记并填(带注释编译单元声明列, 原生定义<1, 声明列体>());
   登记并填(带注释编译单元文件尾注释, 原生定义<1, 文件尾注释体>());

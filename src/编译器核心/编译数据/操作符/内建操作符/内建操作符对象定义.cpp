@@ -12,9 +12,8 @@
 #include "标准库/数据结构/多态列.h"
 #include "编译器核心/编译数据/抽象绑定树结构/抽象语法树/抽象语法树表示.h"
 #include "编译器核心/编译数据/操作符/操作符数据结构.h"
-// For the two parse-step definitions that 转移表层注释 and 解读数字 read.
-#include "编译器核心/编译步骤/语法分析/整数小数解析.h"
-#include "编译器核心/编译步骤/语法分析/注释操作.h"
+#include "编译器核心/编译数据/数字解读.h"
+#include "编译器核心/编译数据/注释包装.h"
 
 namespace 编译器核心::编译数据::操作符::内建操作符::内建操作符对象定义 {
 
@@ -76,12 +75,12 @@ namespace 法 = 抽象绑定树结构::抽象语法树::抽象语法树方法;
   return 构造操作符构::造(l, 级, 阐述, 符名);
 }
 
-// The two definitions of the parse steps that the elaborations call, each
-// named here only.
-翊文值 转移表层注释() { return 编译步骤::语法分析::注释操作::转移表达式表层注释; }
+// The two definitions the elaborations call that the parse steps give out
+// too: the very closures of their slots.
+翊文值 转移表层注释() { return 注释包装::转移表层注释定义(); }
 namespace {
 // 尝试解析字符串为数字: 可有 of the numeral's value, or 可无.
-翊文值 解读数字() { return 编译步骤::语法分析::整数小数解析::尝试解析字符串为数字; }
+翊文值 解读数字() { return 数字解读::尝试解析数字定义(); }
 }  // namespace
 
 bool 恰有(翊文值 l, unsigned n, 翊文值* 出) {

@@ -72,9 +72,9 @@ bool 恰有(翊文值 参数列, unsigned n, 翊文值* 出);
 // A node of the tree with the children given.
 翊文值 节(翊文值 名称, std::initializer_list<翊文值> 子);
 inline constexpr char 参数个数不匹配[] = "内65：操作符参数个数不匹配";
-// 转移表达式表层注释 of the parse steps, read afresh at each use: applied to
-// 甲 and 乙 it gives 乙 with the comments of 甲's surface wrapper added. Only
-// this module's source names the parse steps' slot.
+// The closure of 转移表达式表层注释 (注释包装.h), the value of the parse
+// steps' slot: applied to 甲 and 乙 it gives 乙 with the comments of 甲's
+// surface wrapper added.
 翊文值 转移表层注释();
 
 // The elaboration of an operator with one binder, its last stage: 数
