@@ -44,6 +44,10 @@ extern uint64_t 初始堆大小值;  // slots
 extern uint64_t 最大堆大小;    // slots
 extern bool 垃圾回收调试标记;
 extern uint64_t 垃圾回收次数;
+// One more at every collection and at every start of the runtime (which
+// counts its collections from 0 again, in a heap that may lie where the last
+// one lay): a cache keyed by heap addresses holds while this stays the same.
+extern uint64_t 堆纪元;
 extern uint32_t 垃圾回收根数量;
 inline constexpr uint32_t 垃圾回收根上限 = 65536;
 extern 翊文值* 垃圾回收根[垃圾回收根上限];

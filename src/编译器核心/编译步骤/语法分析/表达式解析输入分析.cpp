@@ -38,11 +38,12 @@ using 编译数据::操作符::内建操作符::总集::默认操作符;
 int64_t 加(int64_t a, int64_t b) { return (int64_t)((uint64_t)a + (uint64_t)b); }
 翊文值 单(翊文值 v) { return 造缀(v, 罄()); }
 
-// True when the keyword of the reading (符, 序号) is a keyword component
-// whose first character is not the first token of 输入: then the keyword
-// cannot match, and asking for it cannot fail. Any other reading takes the
-// whole way through the operator and matching operations.
-bool 首字不合(翊文值 读, 翊文值 输入) {
+// The first character of the keyword of the reading (符, 序号) when that
+// component is a keyword with one: the reading cannot match an input whose
+// first token is not that character, and asking for it cannot fail. False
+// for any other reading, which takes the whole way through the operator and
+// matching operations.
+bool 读法首字(翊文值 读, const char** 首, uint64_t* 长) {
   翊文值 组 = 构造操作符构::组(读符(读));
   int64_t 序号 = 整数值(读序(读));
   if (序号 < 0) return false;
@@ -51,11 +52,19 @@ bool 首字不合(翊文值 读, 翊文值 输入) {
   翊文值 键 = 字符串组件构::取<0>(头(组));
   uint64_t n = 串长(键);
   if (n == 0) return false;
-  uint64_t 首 = 1;
-  while (首 < n && 是续字节((unsigned char)串址(键)[首])) ++首;
-  if (!是缀(输入) || !是词(头(输入), 具体字符节点构::号)) return true;
-  翊文值 字 = 具体字符节点构::取<0>(式节点名称(头(输入)));
-  return !(串长(字) == 首 && std::memcmp(串址(字), 串址(键), 首) == 0);
+  uint64_t k = 1;
+  while (k < n && 是续字节((unsigned char)串址(键)[k])) ++k;
+  *首 = 串址(键);
+  *长 = k;
+  return true;
+}
+// The character of the first token of 输入, or null when it is no character.
+翊文值 输入首字(翊文值 输入) {
+  if (!是缀(输入) || !是词(头(输入), 具体字符节点构::号)) return 空值;
+  return 具体字符节点构::取<0>(式节点名称(头(输入)));
+}
+bool 首字不同(const char* 首, uint64_t 长, 翊文值 字) {
+  return 种类(字) == 种_空值 || !(串长(字) == 长 && std::memcmp(串址(字), 首, 长) == 0);
 }
 
 // The keyword of the reading (符, 序号) when that component is a keyword,
@@ -93,16 +102,85 @@ bool 键匹配(翊文值 键, 翊文值 输入, 翊文值* 余下) {
   return true;
 }
 
+// The start and continuation readings of the default set, taken from it on
+// first use: the set never changes once the operator modules have started,
+// so every later analysis would compute the same lists again.
+翊文值 开始读法;
+翊文值 继续读法;
+
+// What the matching asks of each reading of one of those two lists, worked
+// out once: the reading, its first character, its keyword; and for each
+// first token seen, the readings it does not rule out, in order. It holds
+// until the next collection (which may move the list and its strings) or
+// until the list is another one.
+struct 读法要 {
+  翊文值 读;
+  bool 有首;
+  std::string 首;
+  bool 是键;
+  翊文值 键;
+};
+struct 读法要表 {
+  uint64_t 列址 = 0;
+  uint64_t 纪元 = 0;
+  std::vector<读法要> 要;
+  std::unordered_map<std::string, std::vector<uint32_t>> 按字;
+  std::vector<uint32_t> 无字;  // for a first token that is no character
+};
+读法要表 开始要, 继续要;
+
+// The table of 列 when it is the start or the continuation readings, else
+// null. Builds it afresh after a collection.
+读法要表* 读法要于(翊文值 列) {
+  if (!是缀(列)) return nullptr;
+  读法要表* 表 = 列.载荷 == 开始读法.载荷 ? &开始要 : 列.载荷 == 继续读法.载荷 ? &继续要 : nullptr;
+  if (!表) return nullptr;
+  if (表->列址 != 列.载荷 || 表->纪元 != 堆纪元 || 表->要.empty()) {
+    表->要.clear();
+    表->按字.clear();
+    表->无字.clear();
+    for (翊文值 l = 列; 是缀(l); l = 尾(l)) {
+      读法要 e{};
+      e.读 = 头(l);
+      const char* 首;
+      uint64_t 长;
+      e.有首 = 读法首字(e.读, &首, &长);
+      if (e.有首) e.首.assign(首, 长);
+      else 表->无字.push_back((uint32_t)表->要.size());
+      e.是键 = 读法关键词(e.读, &e.键);
+      表->要.push_back(std::move(e));
+    }
+    表->列址 = 列.载荷;
+    表->纪元 = 堆纪元;
+  }
+  return 表;
+}
+// The readings of the table that a first token 字 does not rule out.
+const std::vector<uint32_t>& 候选于(读法要表& 表, 翊文值 字) {
+  if (种类(字) == 种_空值) return 表.无字;
+  std::string k(串址(字), 串长(字));
+  auto it = 表.按字.find(k);
+  if (it != 表.按字.end()) return it->second;
+  std::vector<uint32_t> 候;
+  for (uint32_t i = 0; i < 表.要.size(); ++i)
+    if (!表.要[i].有首 || 表.要[i].首 == k) 候.push_back(i);
+  return 表.按字.emplace(std::move(k), std::move(候)).first->second;
+}
+
 // The readings of the keyword components that match the front of 输入, in
-// the order given: (关键词, 符序, the input after the keyword).
-enum class 匹配局 { 余, 果, 读, 键, 局数 };
+// the order given: (关键词, 符序, the input after the keyword). 位 counts the
+// readings taken (of the list, or of the table's candidates), so that a
+// resumed loop finds its place.
+enum class 匹配局 { 全, 余, 位, 果, 读, 键, 局数 };
 enum class 匹配步 { 入口 = 1, 得匹配, 得字符, 得键 };
 跳转 匹配末(翊文值* 帧) {
   using enum 匹配局;
   编译帧<匹配局, 匹配步> 上{帧, 匹配末};
   switch (上.步()) {
     case 匹配步::入口:
+      上[全] = 上.参数();
       上[余] = 上.参数();
+      上[位] = 整数(0);
       上[果] = 罄();
       break;
     case 匹配步::得键: 上[键] = 上.结果(); return 上.调用(字::串转通字符, 上[键], 匹配步::得字符);
@@ -114,12 +192,32 @@ enum class 匹配步 { 入口 = 1, 得匹配, 得字符, 得键 };
     }
     default: 上.未知序数();
   }
+  // Nothing below collects until the call that ends a round, so the table
+  // and the values read from it stay valid.
+  翊文值 字 = 输入首字(上.捕获(0));
+  翊文值 余下;
+  if (读法要表* 表 = 读法要于(上[全])) {
+    const std::vector<uint32_t>& 候 = 候选于(*表, 字);
+    for (uint64_t j = (uint64_t)整数值(上[位]); j < 候.size(); ++j) {
+      const 读法要& e = 表->要[候[j]];
+      if (e.是键) {
+        if (键匹配(e.键, 上.捕获(0), &余下)) 上[果] = 造缀(关键词读法::造({e.键, e.读, 余下}), 上[果]);
+        continue;
+      }
+      上[位] = 整数((int64_t)j + 1);
+      上[读] = e.读;
+      return 上.依次调用(操::获取操作符组件字符串, {读符(上[读]), 读序(上[读])}, 匹配步::得键);
+    }
+    return 上.返回(就地反转(上[果], 罄()));
+  }
   for (;;) {
     翊文值 l = 上[余];
     if (!是缀(l)) return 上.返回(就地反转(上[果], 罄()));
     上[余] = 尾(l);
-    if (首字不合(头(l), 上.捕获(0))) continue;
-    翊文值 键, 余下;
+    const char* 首;
+    uint64_t 长;
+    if (读法首字(头(l), &首, &长) && 首字不同(首, 长, 字)) continue;
+    翊文值 键;
     if (读法关键词(头(l), &键)) {
       if (键匹配(键, 上.捕获(0), &余下)) 上[果] = 造缀(关键词读法::造({键, 头(l), 余下}), 上[果]);
       continue;
@@ -237,12 +335,6 @@ enum class 词形 { 无, 名, 串, 字, 坏 };
   throw 翊文事故{输入文(输入)};
 }
 
-// The start and continuation readings of the default set, taken from it on
-// first use: the set never changes once the operator modules have started,
-// so every later analysis would compute the same lists again.
-翊文值 开始读法;
-翊文值 继续读法;
-
 // Where an operand may begin: an identifier, a string (either carrying
 // comments), or the keywords that start an operator.
 enum class 开始步 { 入口 = 1, 得开始关键词 };
@@ -317,19 +409,17 @@ struct 待读 {
 };
 struct 续读缓存 {
   bool 开 = false;
-  uint64_t 回收次 = 0;
-  翊文值* 堆 = nullptr;
+  uint64_t 纪元 = 0;
   std::unordered_map<uint64_t, std::vector<待读>> 表;
   void 清() {
     表.clear();
-    回收次 = 垃圾回收次数;
-    堆 = 当前堆;
+    纪元 = 堆纪元;
   }
   // Usable for the cell 格 now: a parse is running, nothing has moved since
   // the entries were made, and the cell lies in the heap.
   bool 可用(翊文值 格) {
     if (!开) return false;
-    if (回收次 != 垃圾回收次数 || 堆 != 当前堆) 清();
+    if (纪元 != 堆纪元) 清();
     return 格.载荷 >= (uint64_t)当前堆 && 格.载荷 < (uint64_t)当前堆结束;
   }
 };

@@ -6,6 +6,7 @@
 
 #include "编译器核心/编译数据/操作符/内建操作符/内建操作符测试工具.h"
 #include "编译器核心/编译数据/操作符/内建操作符/总集.h"
+#include "编译器核心/编译数据/操作符/操作符操作.h"
 #include "字符串.h"
 #include "编译器核心/编译数据/编译配置/全局配置.h"
 
@@ -244,6 +245,39 @@ TEST_F(运行时测试, 输入分析的各步定义) {
   EXPECT_TRUE(可无构::是(测试::求值(析::扫描绑定, {入("「x」"), 字符串组件构::造(测试::串("而")), 栈文件结尾构::造()})));
   EXPECT_EQ(读法文(测试::求值(析::处理下个字符开始, {罄(), 入("「a」")})), "[] ⇒ [式(「 a 」 9:a)] ⇒ \n");
   EXPECT_EQ(读法文(测试::求值(析::处理下个字符后续, {罄(), 入("「a」")})), "");
+}
+
+// The default set's start and continuation readings are matched through a
+// table worked out once per collection; any other list reading by reading.
+// Both ways give the same readings, before and after a collection.
+TEST_F(运行时测试, 默认读法表与逐个读法相同) {
+  namespace 操 = 编译器核心::编译数据::操作符::操作符操作;
+  static 翊文值 开始, 继续, 栈;
+  登记(开始);
+  登记(继续);
+  登记(栈);
+  // Copies: the same readings in fresh cells, which take the reading-by-reading way.
+  auto 副本 = [](翊文值 l) { return 式列(测试::列元素(l)); };
+  开始 = 副本(测试::求值(操::获取所有开始关键词, {总::默认操作符}));
+  继续 = 副本(测试::求值(操::获取所有继续关键词, {整数(1), 总::默认操作符}));
+  栈 = 式列({式素(名("栈"))});
+  for (int 轮 = 0; 轮 < 2; ++轮) {
+    // A first token that is a character: an operand never starts there.
+    for (const char* x : {"若「a」则「b」", "否则若「a」", "于「a」", "寻观「甲」", "也", "〇", "加"}) {
+      SCOPED_TRACE(x);
+      std::string 表 = 读法文(测试::求值(析::处理下个字符开始, {罄(), 入(x)}));
+      EXPECT_EQ(表, 读法文(测试::求值(析::匹配操作符字符随后合并栈素, {罄(), 入(x), 开始})));
+      if (std::string(x) == "若「a」则「b」") {
+        EXPECT_NE(表, "");
+      }
+      EXPECT_EQ(读法文(测试::求值(析::处理下个字符后续, {栈, 入(x)})),
+                读法文(测试::求值(析::匹配操作符字符随后合并栈素, {栈, 入(x), 继续})));
+    }
+    // One that is no character: a keyword with a first character cannot match.
+    EXPECT_EQ(读法文(测试::求值(析::匹配操作符字符随后合并栈素, {栈, 入("「a」"), 继续})), "");
+    翊文_函数调用前垃圾回收(栈指针值(翊文栈开始), 整数(0));
+  }
+  开始 = 继续 = 栈 = 空值;
 }
 
 // With the very detailed log on, each continuation step writes one line.

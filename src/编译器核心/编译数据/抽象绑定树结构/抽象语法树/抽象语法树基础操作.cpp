@@ -161,21 +161,15 @@ struct 名集表 {
     uint64_t 标签;
     名集 集;
   };
-  uint64_t 回收次 = 0;
-  翊文值* 堆 = nullptr;
-  // Between collections the allocation pointer only grows; a start of the
-  // runtime (a new heap at the old address, the count from 0) sets it back.
-  翊文值* 高 = nullptr;
+  uint64_t 纪元 = 0;
   std::vector<项> 格 = std::vector<项>(1024);
   uint64_t 数 = 0;
   void 核() {
-    if (回收次 != 垃圾回收次数 || 堆 != 当前堆 || 翊文_当前分配指针 < 高) {
+    if (纪元 != 堆纪元) {
       if (数) std::fill(格.begin(), 格.end(), 项{});
       数 = 0;
-      回收次 = 垃圾回收次数;
-      堆 = 当前堆;
+      纪元 = 堆纪元;
     }
-    高 = 翊文_当前分配指针;
   }
   uint64_t 位(uint64_t 址) const { return (址 >> 4) * 0x9e3779b97f4a7c15ull >> 20 & (格.size() - 1); }
   const 名集* 找(翊文值 v) {
