@@ -168,17 +168,16 @@ const std::vector<uint32_t>& 候选于(读法要表& 表, 翊文值 字) {
 }
 
 // The readings of the keyword components that match the front of 输入, in
-// the order given: (关键词, 符序, the input after the keyword). 位 counts the
-// readings taken (of the list, or of the table's candidates), so that a
-// resumed loop finds its place.
-enum class 匹配局 { 全, 余, 位, 果, 读, 键, 局数 };
+// the order given: (关键词, 符序, the input after the keyword). A resumed loop
+// finds its place in 余, the readings left, or through the table in 位, the
+// candidates taken.
+enum class 匹配局 { 余, 位, 果, 读, 键, 局数 };
 enum class 匹配步 { 入口 = 1, 得匹配, 得字符, 得键 };
 跳转 匹配末(翊文值* 帧) {
   using enum 匹配局;
   编译帧<匹配局, 匹配步> 上{帧, 匹配末};
   switch (上.步()) {
     case 匹配步::入口:
-      上[全] = 上.参数();
       上[余] = 上.参数();
       上[位] = 整数(0);
       上[果] = 罄();
@@ -196,7 +195,7 @@ enum class 匹配步 { 入口 = 1, 得匹配, 得字符, 得键 };
   // and the values read from it stay valid.
   翊文值 字 = 输入首字(上.捕获(0));
   翊文值 余下;
-  if (读法要表* 表 = 读法要于(上[全])) {
+  if (读法要表* 表 = 读法要于(上.参数())) {
     const std::vector<uint32_t>& 候 = 候选于(*表, 字);
     for (uint64_t j = (uint64_t)整数值(上[位]); j < 候.size(); ++j) {
       const 读法要& e = 表->要[候[j]];
