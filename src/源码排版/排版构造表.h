@@ -4,15 +4,21 @@
 // are the order of declaration; every file of the engine builds and matches
 // these values through the descriptors here.
 //
-// A descriptor 名构 is 构造器<号, 数>: 名构::造(字段…), 名构::是(v),
-// 名构::取<i>(v). Fields are in declaration order.
+// A descriptor 名构 is 构造器<号, 数> with its fields named: 名构::造(字段…),
+// 名构::是(v), 名构::字段名(v). Fields are in declaration order.
 #pragma once
 #include "编译码工具.h"
 
 // ---- 排版片 -------------------------------------------------------------------
-using 文字片构 = 构造器<1, 1>;  // 文字: text the layout may join or split
-using 原子片构 = 构造器<2, 1>;  // 文字: a name or string, written verbatim
-using 括号片构 = 构造器<3, 1>;  // 内片: 列<排版片>, the pieces between （ and ）
+struct 文字片构 : 构造器<1, 1> {
+  构造字段(文字)  // text the layout may join or split
+};
+struct 原子片构 : 构造器<2, 1> {
+  构造字段(文字)  // a name or string, written verbatim
+};
+struct 括号片构 : 构造器<3, 1> {
+  构造字段(内片)  // 列<排版片>, the pieces between （ and ）
+};
 using 句号片构 = 构造器<4, 0>;
 using 分号片构 = 构造器<5, 0>;
 struct 注释片构 : 构造器<6, 2> {
@@ -44,18 +50,24 @@ struct 构造排版状态构 : 构造器<1, 7> {
 // ---- 单词法排版结果 -----------------------------------------------------------
 using 左括号结果构 = 构造器<1, 0>;
 using 右括号结果构 = 构造器<2, 0>;
-using 普通排版结果构 = 构造器<3, 1>;  // 排版片
+struct 普通排版结果构 : 构造器<3, 1> {
+  构造字段(片)  // 排版片
+};
 
 // ---- 源码布局项 ---------------------------------------------------------------
 using 源码词法位构 = 构造器<1, 0>;
-using 源码原子位构 = 构造器<2, 1>;  // 原文: the source text with its delimiters
+struct 源码原子位构 : 构造器<2, 1> {
+  构造字段(原文)  // the source text with its delimiters
+};
 struct 源码换行位构 : 构造器<3, 2> {
   static 翊文值& 换行数(翊文值 v) { return 取<0>(v); }
   static 翊文值& 缩进(翊文值 v) { return 取<1>(v); }
 };
 
 // ---- 布局词法 -----------------------------------------------------------------
-using 布局普通词法构 = 构造器<1, 1>;  // 普通词法: 表达式
+struct 布局普通词法构 : 构造器<1, 1> {
+  构造字段(普通词法)  // 表达式
+};
 struct 布局原子词法构 : 构造器<2, 2> {
   static 翊文值& 词法(翊文值 v) { return 取<0>(v); }
   static 翊文值& 原文(翊文值 v) { return 取<1>(v); }

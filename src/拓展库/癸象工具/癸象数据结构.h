@@ -7,12 +7,24 @@
 namespace 拓展库::癸象工具::癸象数据结构 {
 // The constructors of 癸象, for every module that builds or matches one.
 using 癸象空构 = 构造器<1, 0>;
-using 癸象爻构 = 构造器<2, 1>;
-using 癸象整数构 = 构造器<3, 1>;
-using 癸象小数构 = 构造器<4, 1>;
-using 癸象字符串构 = 构造器<5, 1>;
-using 癸象数组构 = 构造器<6, 1>;    // a 列 of 癸象
-using 癸象对象构 = 构造器<7, 1>;    // a 列 of members
+struct 癸象爻构 : 构造器<2, 1> {
+  构造字段(值)
+};
+struct 癸象整数构 : 构造器<3, 1> {
+  构造字段(值)
+};
+struct 癸象小数构 : 构造器<4, 1> {
+  构造字段(值)
+};
+struct 癸象字符串构 : 构造器<5, 1> {
+  构造字段(值)
+};
+struct 癸象数组构 : 构造器<6, 1> {
+  构造字段(元素)  // a 列 of 癸象
+};
+struct 癸象对象构 : 构造器<7, 1> {
+  构造字段(成员)  // a 列 of members
+};
 // A member of an object: (字符串 键, 癸象 值).
 enum class 成员域 { 键, 值, 域数 };
 using 癸象成员记 = 元组记录<成员域>;

@@ -5,7 +5,9 @@
 
 namespace 标准库::数据结构::字典术 {
 // 构造串典: the list of (key, value) pairs.
-using 串典构 = 构造器<1, 1>;
+struct 串典构 : 构造器<1, 1> {
+  构造字段(条目)
+};
 
 extern 翊文值 串典;
 extern 翊文值 构造串典;

@@ -46,10 +46,16 @@ extern 翊文值 错误消息;
 跳转 初始化(翊文值* 帧);
 
 // 操作结果: the other network modules build and match it by these.
-using 操作成功构 = 构造器<1, 1>;
-using 暂需等待构 = 构造器<2, 1>;
+struct 操作成功构 : 构造器<1, 1> {
+  构造字段(值)
+};
+struct 暂需等待构 : 构造器<2, 1> {
+  构造字段(等待)
+};
 using 连接已关闭构 = 构造器<3, 0>;
-using 操作失败构 = 构造器<4, 1>;
+struct 操作失败构 : 构造器<4, 1> {
+  构造字段(错误)
+};
 
 
 inline constexpr int64_t 可读 = 1;  // interest: readable

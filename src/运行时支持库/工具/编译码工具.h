@@ -73,6 +73,7 @@
 #pragma once
 #include <initializer_list>
 #include <string>
+#include <type_traits>
 #include <utility>
 
 #include "运行时栈.h"
@@ -110,6 +111,7 @@ struct 构造器 {
     }
   }
   static bool 是(翊文值 v) { return 是构造(v, 号_); }
+  // Field i, read by the descriptor's own named readers (构造字段 below).
   template <unsigned i>
   static 翊文值& 取(翊文值 v) {
     static_assert(i < 数_, "field index beyond this constructor");
@@ -117,26 +119,54 @@ struct 构造器 {
   }
 };
 
+// The named field readers of a descriptor, in field order:
+//   struct 自由变量构 : 构造器<4, 1> { 构造字段(名) };
+// gives 自由变量构::名(v), a reference to field 0. The names must not be
+// those of the descriptor itself (号, 数, 标签, 造, 是, 取).
+#define 构造字段_1(a) \
+  static 翊文值& a(翊文值 v) { return 取<0>(v); }
+#define 构造字段_2(a, b) \
+  构造字段_1(a) static 翊文值& b(翊文值 v) { return 取<1>(v); }
+#define 构造字段_3(a, b, c) \
+  构造字段_2(a, b) static 翊文值& c(翊文值 v) { return 取<2>(v); }
+#define 构造字段_4(a, b, c, d) \
+  构造字段_3(a, b, c) static 翊文值& d(翊文值 v) { return 取<3>(v); }
+#define 构造字段_5(a, b, c, d, e) \
+  构造字段_4(a, b, c, d) static 翊文值& e(翊文值 v) { return 取<4>(v); }
+#define 构造字段_选(_1, _2, _3, _4, _5, 名, ...) 名
+#define 构造字段(...)                                                                   \
+  构造字段_选(__VA_ARGS__, 构造字段_5, 构造字段_4, 构造字段_3, 构造字段_2, 构造字段_1, ) \
+  (__VA_ARGS__)
+// The count of a field list, for tables that give fields by name (0 to 5).
+#define 构造字段数(...) 构造字段数_选(__VA_OPT__(__VA_ARGS__, ) 5, 4, 3, 2, 1, 0)
+#define 构造字段数_选(_1, _2, _3, _4, _5, n, ...) n
+
 // Lists: 罄 is (0, 0x1000D), 缀 (head, tail) a two-field constructor 2.
 using 罄构 = 构造器<1, 0>;
-using 缀构 = 构造器<2, 2>;
+struct 缀构 : 构造器<2, 2> {
+  构造字段(首, 余)
+};
 static_assert(罄构::标签 == 0x1000D && 缀构::标签 == 0x2020D);
 inline 翊文值 罄() { return 罄构::造(); }
 inline bool 是罄(翊文值 v) { return 罄构::是(v); }
 inline bool 是缀(翊文值 v) { return 缀构::是(v); }
 inline 翊文值 造缀(翊文值 头, 翊文值 尾) { return 缀构::造(头, 尾); }
-inline 翊文值 头(翊文值 l) { return 缀构::取<0>(l); }
-inline 翊文值 尾(翊文值 l) { return 缀构::取<1>(l); }
+inline 翊文值 头(翊文值 l) { return 缀构::首(l); }
+inline 翊文值 尾(翊文值 l) { return 缀构::余(l); }
 
 // Optional values (或可有): 可有 holds one value, 可无 none. Every module builds
 // and matches them by these numbers.
-using 可有构 = 构造器<1, 1>;
+struct 可有构 : 构造器<1, 1> {
+  构造字段(值)
+};
 using 可无构 = 构造器<2, 0>;
 
 // The value a declared type is bound to: without parameters the field-less
 // constructor 1, with one parameter that wrapped in a one-field constructor 1.
 using 类型构 = 构造器<1, 0>;
-using 单参类型构 = 构造器<1, 1>;
+struct 单参类型构 : 构造器<1, 1> {
+  构造字段(参数类型)
+};
 
 // A constructed value whose number and fields are known only at run time.
 inline 翊文值 造构造(uint64_t k, std::initializer_list<翊文值> 字段) {
@@ -356,6 +386,8 @@ inline void 查分配额(const 分配额& 额) {
 enum class 无局 { 局数 };
 // No step but the entry.
 enum class 单步 : int64_t { 入口 = 1 };
+// One argument, read as 参数().
+enum class 无参 { 参数数 = 1 };
 
 // Rounds of a native loop between two safe points.
 inline constexpr int 循环块 = 64;
@@ -363,11 +395,15 @@ inline constexpr int 循环块 = 64;
 // The view a compiled function opens on its frame, with its locals named by
 // the enum class 局 (whose last enumerator is 局数, the count) and its steps
 // by the enum class 步骤 (whose first enumerator is 入口, the entry). Every
-// call names the step it resumes at; no step is a bare number.
-template <class 局 = 无局, class 步骤 = 单步>
+// call names the step it resumes at; no step is a bare number. A function of
+// several curried arguments names them, in application order, by the enum
+// class 参名 (whose last enumerator is 参数数) and reads them with 参.
+template <class 局 = 无局, class 步骤 = 单步, class 参名 = 无参>
 struct 编译帧 : 帧基 {
   static constexpr uint32_t 帧大小 = 帧_局部 + (uint32_t)局::局数;
+  static constexpr unsigned 参数个数 = (unsigned)参名::参数数;
   static_assert((int64_t)步骤::入口 == 入口序数, "the runtime enters at step 1");
+  static_assert(参数个数 >= 1, "a function takes at least one argument");
 
   编译帧(翊文值* 帧, 翊文代码 码) : 帧基{帧, 码, 帧大小} {
     // Entry: the frame may be a reused one, so no local survives from before.
@@ -377,6 +413,12 @@ struct 编译帧 : 帧基 {
   翊文值& operator[](局 i) const { return 址[帧_局部 + (uint32_t)i]; }
   // The step the frame resumes at.
   步骤 步() const { return (步骤)序数(); }
+  // Argument a: the earlier ones are captured in the closure, the last one is
+  // in the argument slot (参数槽()), so it reads null once that is dropped.
+  翊文值 参(参名 a) const {
+    unsigned i = (unsigned)a;
+    return i + 1 < 参数个数 ? 帧基::捕获(i) : 参数();
+  }
 
   // The calls of 帧基, each resuming at a named step.
   跳转 调用(翊文值 c, 翊文值 a, 步骤 续) const { return 帧基::调用(c, a, (int64_t)续); }
@@ -488,10 +530,65 @@ template <unsigned N, 翊文代码 末, unsigned 别 = 0>
   }
 }
 
-// A definition whose whole work is native: 体 gets its N arguments in
-// application order. A thrown 翊文事故 becomes a raise of its message. Its
-// allocation must stay within the heap's reserve; work that grows with its
-// input takes its frame (原生帧定义).
+// A definition whose whole work is native: 体 is a C++ function of its
+// arguments, in application order, each a 翊文值:
+//   翊文值 前缀体(翊文值 串, 翊文值 长);  ...  原生定义<前缀体>()
+// A thrown 翊文事故 becomes a raise of its message. Its allocation must stay
+// within the heap's reserve; work that grows with its input takes its frame
+// (原生帧定义).
+template <class 函>
+struct 原生体元数;
+template <class... 参>
+struct 原生体元数<翊文值 (*)(参...)> {
+  static_assert((std::is_same_v<参, 翊文值> && ...), "a native body takes values");
+  static constexpr unsigned 数 = sizeof...(参);
+};
+
+template <auto 体>
+跳转 原生末(翊文值* 帧) {
+  constexpr unsigned N = 原生体元数<decltype(体)>::数;
+  static_assert(N >= 1);
+  帧基 上{帧, 原生末<体>, 帧_局部};
+  if (!上.在入口()) 上.未知序数();
+  上.发布();
+  try {
+    翊文值 v = [&]<unsigned... i>(std::integer_sequence<unsigned, i...>) {
+      return 体((i + 1 < N ? 上.捕获(i) : 上.参数())...);
+    }(std::make_integer_sequence<unsigned, N>{});
+    return 上.返回(v);
+  } catch (const 翊文事故& e) {
+    return 上.事故(e.消息);
+  }
+}
+
+template <auto 体, unsigned 别 = 0>
+翊文值 原生定义() {
+  constexpr unsigned N = 原生体元数<decltype(体)>::数;
+  return 柯里定义<N, 原生末<体>, 别>();
+}
+
+// The definition of a constructor: the value itself when it has no fields,
+// else the curried function of its fields that builds it. 区, any constant
+// (the definition's own slot, say), gives each definition a closure of its
+// own where descriptors coincide.
+template <unsigned>
+using 值参 = 翊文值;
+template <class 构, auto 区, class 序 = std::make_integer_sequence<unsigned, 构::数>>
+struct 构造体;
+template <class 构, auto 区, unsigned... i>
+struct 构造体<构, 区, std::integer_sequence<unsigned, i...>> {
+  static 翊文值 体(值参<i>... 字段) { return 构::造(字段...); }
+};
+template <class 构, auto 区 = 0>
+翊文值 构造定义() {
+  if constexpr (构::数 == 0) {
+    return 构::造();
+  } else {
+    return 原生定义<&构造体<构, 区>::体>();
+  }
+}
+
+// TRANSITIONAL: bodies that read their arguments from an array.
 using 原生体 = 翊文值 (*)(const 翊文值* 参);
 
 template <unsigned N, 原生体 体>
@@ -514,10 +611,32 @@ template <unsigned N, 原生体 体, unsigned 别 = 0>
   return 柯里定义<N, 原生末<N, 体>, 别>();
 }
 
-// The frame of a native definition with N arguments and the locals 局 (and
-// the steps 步骤, for a function with calls that reads its arguments so).
-// Its arguments stay in the frame (captured values and slot 6), so 参 reads
-// them afresh after any safe point.
+// The frame of a native definition whose arguments are named by 参名 (无参:
+// one, read as 参数()), with the locals 局. Its arguments stay in the frame
+// (captured values and the argument slot), so 参 reads them afresh after
+// any safe point.
+template <class 参名, class 局 = 无局>
+using 具名原生帧 = 编译帧<局, 单步, 参名>;
+
+template <class 参名, class 局, 翊文值 (*体)(具名原生帧<参名, 局>&)>
+跳转 具名原生帧末(翊文值* 帧) {
+  具名原生帧<参名, 局> 上{帧, 具名原生帧末<参名, 局, 体>};
+  if (!上.在入口()) 上.未知序数();
+  上.发布();
+  try {
+    翊文值 v = 体(上);
+    return 上.返回(v);
+  } catch (const 翊文事故& e) {
+    return 上.事故(e.消息);
+  }
+}
+
+template <class 参名, class 局, 翊文值 (*体)(具名原生帧<参名, 局>&), unsigned 别 = 0>
+翊文值 具名原生帧定义() {
+  return 柯里定义<具名原生帧<参名, 局>::参数个数, 具名原生帧末<参名, 局, 体>, 别>();
+}
+
+// TRANSITIONAL: the frame of a native definition with N arguments by number.
 template <unsigned N, class 局, class 步骤 = 单步>
 struct 原生帧 : 编译帧<局, 步骤> {
   using 编译帧<局, 步骤>::编译帧;

@@ -26,7 +26,7 @@ namespace {
 // Every kind by its number, with the keys and field forms of its object.
 constexpr std::array<种形, 节点名称种数 + 1> 造种形表() {
   std::array<种形, 节点名称种数 + 1> 表{};
-#define 序列化工具_种(号, 名, 数) 表[号] = {#名, 数, 0, {}, {}};
+#define 序列化工具_种(号, 名, 数, ...) 表[号] = {#名, 数, 0, {}, {}};
   节点名称表(序列化工具_种)
 #undef 序列化工具_种
   using enum 字段式;
