@@ -41,21 +41,21 @@ int64_t 末分隔(字节 t) {
 }
 
 // Bytes [始, 始 + 长) of the argument 0 of 上 as a new string; room first.
-翊文值 截取(原生帧<1, 无局>& 上, uint64_t 始, uint64_t 长) {
+翊文值 截取(数参原生帧<1, 无局>& 上, uint64_t 始, uint64_t 长) {
   if (长 == 0) return 静态串("", 0);
   上.留出(串槽数(长));
   return 造串(串字节址(上.参(0)) + 始, 长);
 }
 
 // The pieces before the last separator; none gives "".
-翊文值 文件夹名体(原生帧<1, 无局>& 上) {
+翊文值 文件夹名体(数参原生帧<1, 无局>& 上) {
   int64_t j = 末分隔(字节之(上.参(0)));
   return 截取(上, 0, j < 0 ? 0 : (uint64_t)j);
 }
 
 // After the folder part and its separator. An empty folder part (no
 // separator, or only one at the very start) gives the path itself.
-翊文值 文件名体(原生帧<1, 无局>& 上) {
+翊文值 文件名体(数参原生帧<1, 无局>& 上) {
   字节 t = 字节之(上.参(0));
   int64_t j = 末分隔(t);
   if (j <= 0) return 上.参(0);
@@ -66,7 +66,7 @@ int64_t 末分隔(字节 t) {
 // on what is left, so "." left over gives a); then one separator stands at
 // the seam: one of two is dropped, a missing one is put in. An empty a gets
 // none of its own, so "" and b give "/b", and a and "" give "a/".
-翊文值 合并体(原生帧<2, 无局>& 上) {
+翊文值 合并体(数参原生帧<2, 无局>& 上) {
   char c = 分隔();
   uint64_t k = 0;  // where the rest of b starts
   for (;;) {
@@ -126,9 +126,9 @@ enum class 初始化步 { 入口 = 1, 得系统 };
       return 上.调用(控制::惰性求值::行, 系统名称::当前系统是微软Windows, 初始化步::得系统);
     case 初始化步::得系统:
       路径分隔符 = 爻真(上.结果()) ? 静态串("\\", 1) : 静态串("/", 1);
-      登记并填(获取文件夹名, 原生帧定义<1, 无局, 文件夹名体>());
-      登记并填(获取文件名, 原生帧定义<1, 无局, 文件名体>());
-      登记并填(路径合并, 原生帧定义<2, 无局, 合并体>());
+      登记并填(获取文件夹名, 数参原生帧定义<1, 无局, 文件夹名体>());
+      登记并填(获取文件名, 数参原生帧定义<1, 无局, 文件名体>());
+      登记并填(路径合并, 数参原生帧定义<2, 无局, 合并体>());
       登记并填(路径名是绝对路径, 原生定义<1, 绝对体>());
       return 上.返回(空值);
     default: 上.未知序数();

@@ -25,7 +25,7 @@ enum class 注局 {
   甲, 乙, 局数
 };
 template <unsigned N>
-using 注帧 = 原生帧<N, 注局>;
+using 注帧 = 数参原生帧<N, 注局>;
 
 // A copy of the list in 源 followed by the list in 末, all three locals.
 template <class 帧>

@@ -28,13 +28,14 @@
 //
 //   enum class 态射局 { 余, 射, 果, 局数 };   // rest, f, results newest first
 //   enum class 态射步 { 入口 = 1, 得果 };     // the entry is 1
+//   enum class 态射参 { 列, 射, 参数数 };     // its arguments, in order
 //
 //   跳转 态射末(翊文值* 帧) {
 //     using enum 态射局;
-//     编译帧<态射局, 态射步> 上{帧, 态射末};
+//     编译帧<态射局, 态射步, 态射参> 上{帧, 态射末};
 //     switch (上.步()) {
 //       case 态射步::入口:                    // f in slot 6, list captured
-//         上[余] = 上.捕获(0);
+//         上[余] = 上.参(态射参::列);
 //         上[射] = 上.参数();
 //         上[果] = 罄();
 //         break;
@@ -58,9 +59,9 @@
 // calls `循环点()` once per round, which passes a safe point every few rounds.
 //
 //   enum class 倒序局 { 余, 果, 局数 };
-//   翊文值 倒序体(原生帧<1, 倒序局>& 上) {
+//   翊文值 倒序体(原生帧<无参, 倒序局>& 上) {  // 无参: one argument
 //     using enum 倒序局;
-//     上[余] = 上.参(0);
+//     上[余] = 上.参数();
 //     上[果] = 罄();
 //     while (是缀(上[余])) {
 //       上[果] = 造缀(头(上[余]), 上[果]);
@@ -69,7 +70,21 @@
 //     }
 //     return 上[果];
 //   }
-//   ... 登记并填(倒序, 原生帧定义<1, 倒序局, 倒序体>());
+//   ... 登记并填(倒序, 原生帧定义<无参, 倒序局, 倒序体>());
+//
+// Arguments are named too. A function of several curried arguments names
+// them in application order, as an enum class ending in `参数数`, and reads
+// them with 参: the earlier ones are captured in its closure, the last one is
+// in the argument slot.
+//
+//   enum class 前缀参 { 串, 长, 参数数 };
+//   编译帧<前缀局, 前缀步, 前缀参> 上{帧, 前缀末};   ... 上.参(前缀参::串) ...
+//
+// A native definition that allocates a bounded amount is a C++ function of
+// its arguments: `翊文值 减体(翊文值 甲, 翊文值 乙)`, defined as
+// `原生定义<减体>()`. Constructor fields are read by the names their
+// descriptor gives them (`构造字段`), tuples used as records by the names of
+// their `元组记录`.
 #pragma once
 #include <initializer_list>
 #include <string>
@@ -615,12 +630,12 @@ template <unsigned N, 原生体 体, unsigned 别 = 0>
 // one, read as 参数()), with the locals 局. Its arguments stay in the frame
 // (captured values and the argument slot), so 参 reads them afresh after
 // any safe point.
-template <class 参名, class 局 = 无局>
-using 具名原生帧 = 编译帧<局, 单步, 参名>;
+template <class 参名, class 局 = 无局, class 步骤 = 单步>
+using 原生帧 = 编译帧<局, 步骤, 参名>;
 
-template <class 参名, class 局, 翊文值 (*体)(具名原生帧<参名, 局>&)>
-跳转 具名原生帧末(翊文值* 帧) {
-  具名原生帧<参名, 局> 上{帧, 具名原生帧末<参名, 局, 体>};
+template <class 参名, class 局, 翊文值 (*体)(原生帧<参名, 局>&)>
+跳转 原生帧末(翊文值* 帧) {
+  原生帧<参名, 局> 上{帧, 原生帧末<参名, 局, 体>};
   if (!上.在入口()) 上.未知序数();
   上.发布();
   try {
@@ -631,21 +646,21 @@ template <class 参名, class 局, 翊文值 (*体)(具名原生帧<参名, 局>
   }
 }
 
-template <class 参名, class 局, 翊文值 (*体)(具名原生帧<参名, 局>&), unsigned 别 = 0>
-翊文值 具名原生帧定义() {
-  return 柯里定义<具名原生帧<参名, 局>::参数个数, 具名原生帧末<参名, 局, 体>, 别>();
+template <class 参名, class 局, 翊文值 (*体)(原生帧<参名, 局>&), unsigned 别 = 0>
+翊文值 原生帧定义() {
+  return 柯里定义<原生帧<参名, 局>::参数个数, 原生帧末<参名, 局, 体>, 别>();
 }
 
 // TRANSITIONAL: the frame of a native definition with N arguments by number.
 template <unsigned N, class 局, class 步骤 = 单步>
-struct 原生帧 : 编译帧<局, 步骤> {
+struct 数参原生帧 : 编译帧<局, 步骤> {
   using 编译帧<局, 步骤>::编译帧;
   翊文值 参(unsigned i) const { return i + 1 < N ? this->捕获(i) : this->参数(); }
 };
 
-template <unsigned N, class 局, 翊文值 (*体)(原生帧<N, 局>&)>
-跳转 原生帧末(翊文值* 帧) {
-  原生帧<N, 局> 上{帧, 原生帧末<N, 局, 体>};
+template <unsigned N, class 局, 翊文值 (*体)(数参原生帧<N, 局>&)>
+跳转 数参原生帧末(翊文值* 帧) {
+  数参原生帧<N, 局> 上{帧, 数参原生帧末<N, 局, 体>};
   if (!上.在入口()) 上.未知序数();
   上.发布();
   try {
@@ -656,9 +671,9 @@ template <unsigned N, class 局, 翊文值 (*体)(原生帧<N, 局>&)>
   }
 }
 
-template <unsigned N, class 局, 翊文值 (*体)(原生帧<N, 局>&), unsigned 别 = 0>
-翊文值 原生帧定义() {
-  return 柯里定义<N, 原生帧末<N, 局, 体>, 别>();
+template <unsigned N, class 局, 翊文值 (*体)(数参原生帧<N, 局>&), unsigned 别 = 0>
+翊文值 数参原生帧定义() {
+  return 柯里定义<N, 数参原生帧末<N, 局, 体>, 别>();
 }
 
 // Registers a module's definition slot as a root, then fills it.

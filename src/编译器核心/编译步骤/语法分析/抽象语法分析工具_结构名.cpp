@@ -52,7 +52,7 @@ enum class 路局 { 余, 果, 局数 };
 
 // Down the projections from the last name to the first: each name goes in
 // front, so the list comes out in source order.
-翊文值 路径体(原生帧<1, 路局>& 上) {
+翊文值 路径体(数参原生帧<1, 路局>& 上) {
   using enum 路局;
   上[余] = 上.参(0);
   上[果] = 罄();
@@ -77,7 +77,7 @@ enum class 解局 { 栈, 入, 果, 局数 };
 
 // name (之 name)*: the names pushed as binders, newest first, then read
 // back oldest first.
-翊文值 解结构名体(原生帧<2, 解局>& 上) {
+翊文值 解结构名体(数参原生帧<2, 解局>& 上) {
   using enum 解局;
   上[栈] = 上.参(0);
   上[入] = 上.参(1);
@@ -126,8 +126,8 @@ void 填文件操作种类() {
 }
 
 void 填结构名() {
-  登记并填(表达式结构名称转字符串列, 原生帧定义<1, 路局, 路径体>());
-  登记并填(解结构名, 原生帧定义<2, 解局, 解结构名体>());
+  登记并填(表达式结构名称转字符串列, 数参原生帧定义<1, 路局, 路径体>());
+  登记并填(解结构名, 数参原生帧定义<2, 解局, 解结构名体>());
 }
 
 

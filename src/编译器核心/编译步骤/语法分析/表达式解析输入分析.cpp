@@ -231,7 +231,7 @@ uint64_t 码点数(翊文值 s) { return 首字节数(reinterpret_cast<const uns
 // One alternative per distinct keyword, in the order each first occurs;
 // readings of equal keyword length matched at one position are one keyword.
 enum class 合并局 { 局数 };
-翊文值 合并体(原生帧<2, 合并局>& 上) {
+翊文值 合并体(数参原生帧<2, 合并局>& 上) {
   翊文值 坏;
   int64_t n = 列长(上.参(1), &坏);
   if (n < 0) 原生匹配失败(坏, 匹配失败文本("（合并操作符栈素 已有 待处理）：罄 ⇒ …；缀 头 尾 ⇒ …"));
@@ -255,7 +255,7 @@ enum class 合并局 { 局数 };
   }
   return 就地反转(果, 罄());
 }
-constexpr auto 合并末 = 原生帧末<2, 合并局, 合并体>;
+constexpr auto 合并末 = 数参原生帧末<2, 合并局, 合并体>;
 
 enum class 匹配合并步 { 入口 = 1, 得匹配 };
 跳转 匹配合并末(翊文值* 帧) {
@@ -645,7 +645,7 @@ namespace {
 void 填() {
   登记并填(开始读法, 空值);
   登记并填(继续读法, 空值);
-  登记并填(合并操作符栈素, 原生帧定义<2, 合并局, 合并体>());
+  登记并填(合并操作符栈素, 数参原生帧定义<2, 合并局, 合并体>());
   登记并填(匹配操作符字符, 柯里定义<2, 匹配末>());
   登记并填(匹配操作符字符随后合并栈素, 柯里定义<3, 匹配合并末>());
   登记并填(扫描绑定, 柯里定义<3, 扫描绑定末>());

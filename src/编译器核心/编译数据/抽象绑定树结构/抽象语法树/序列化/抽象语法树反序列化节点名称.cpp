@@ -69,7 +69,7 @@ bool 值式合(字段式 式, 翊文值 v) {
 // frame's locals with safe points.
 enum class 名称读局 { 余, 果, 局数 };  // array elements left, strings newest first
 
-翊文值 节点名称读体(原生帧<1, 名称读局>& 上) {
+翊文值 节点名称读体(数参原生帧<1, 名称读局>& 上) {
   using enum 名称读局;
   翊文值 j = 上.参(0);
   std::string_view 名;
@@ -111,7 +111,7 @@ enum class 名称读局 { 余, 果, 局数 };  // array elements left, strings n
   }
 }
 
-void 填() { 登记并填(节点名称反序列化, 原生帧定义<1, 名称读局, 节点名称读体>()); }
+void 填() { 登记并填(节点名称反序列化, 数参原生帧定义<1, 名称读局, 节点名称读体>()); }
 }  // namespace
 
 跳转 初始化(翊文值* 帧) { return 简单初始化<填>(帧); }
