@@ -22,7 +22,7 @@
 //   enum class 机局 { 甲, 乙, 机区, 局数 = 机区 + 任务机槽数(4, 4) };
 //   enum class 机步 { 入口 = 1, 得值 };
 //   enum 码 : int64_t { 甲务 = 1, 乙务, 码数 };
-//   using 机 = 任务机<机局, 机步, 机局::机区, 码, 4, 4>;
+//   using 机 = 任务机<机局, 机步, 机局::机区, 码, 4, 4>;  // and its 参名, if it has several
 //   跳转 甲务处理(机::帧& 上, 机& m);  // ... one per code
 //   constexpr 机::处理表<码数> 表 = [] { 机::处理表<码数> t{}; t[甲务] = 甲务处理; ...; return t; }();
 //
@@ -51,13 +51,13 @@
 // The locals a task machine with 项数 items a task and 环数 ring entries takes.
 constexpr unsigned 任务机槽数(unsigned 项数, unsigned 环数) { return 6 + 项数 + 环数 * (项数 + 2); }
 
-template <class 局, class 步, 局 基, class 码, unsigned 项数, unsigned 环数>
+template <class 局, class 步, 局 基, class 码, unsigned 项数, unsigned 环数, class 参名 = 无参>
 struct 任务机 {
   static_assert(项数 >= 1 && 环数 >= 1);
   static_assert((unsigned)局::局数 == (unsigned)基 + 任务机槽数(项数, 环数),
                 "the machine's locals end the frame: 局数 = 基 + 任务机槽数(项数, 环数)");
 
-  using 帧 = 编译帧<局, 步>;
+  using 帧 = 编译帧<局, 步, 参名>;
   // A handler runs the current task; it returns 继续() or the jump of a call.
   using 处理 = 跳转 (*)(帧& 上, 任务机& 机);
   template <std::size_t N>
@@ -118,9 +118,9 @@ struct 任务机 {
     if (!是缀(槽(务位))) return false;
     翊文值 t = 头(槽(务位));
     槽(务位) = 尾(槽(务位));
-    *k = (码)整数值(元组项(t, 0));
+    *k = (码)整数值(槽址(t)[0]);  // a task on the heap: (code, item 1, …, item n)
     uint64_t n = 计数(t) - 1;
-    for (unsigned i = 1; i <= 项数; ++i) 槽(当位 + i - 1) = i <= n ? 元组项(t, i) : 空值;
+    for (unsigned i = 1; i <= 项数; ++i) 槽(当位 + i - 1) = i <= n ? 槽址(t)[i] : 空值;
     return true;
   }
 

@@ -14,10 +14,10 @@ std::string 项文(int64_t i) { return std::string(40, '-') + std::to_string(i);
 // 存串 n: n fresh strings kept only on the work stack while the heap fills
 // up, then the list of them in the order pushed. Checks the positions and
 // the sections on the way.
-翊文值 存串体(数参原生帧<1, 无局>& 上) {
+翊文值 存串体(原生帧<无参>& 上) {
   工作栈 栈{上};
-  int64_t n = 整数值(上.参(0));
-  uint32_t 底 = 栈.推(上.参(0));
+  int64_t n = 整数值(上.参数());
+  uint32_t 底 = 栈.推(上.参数());
   EXPECT_EQ(底, 0u);
   for (int64_t i = 0; i < n; ++i) {
     栈.安全点();
@@ -42,7 +42,7 @@ TEST(工作栈, 所存之值经回收仍在且按序) {
   // 1 MiB heap (65536 slots): the strings take more than that together.
   测试::准备(1);
   static 翊文值 存串;
-  存串 = 数参原生帧定义<1, 无局, 存串体>();
+  存串 = 原生帧定义<无参, 无局, 存串体>();
   翊文_登记垃圾回收根(静态对象值(&存串));
   const int64_t n = 测试::压力() ? 300 : 20000;
   uint64_t 前 = 垃圾回收次数;
@@ -53,7 +53,7 @@ TEST(工作栈, 所存之值经回收仍在且按序) {
 }
 
 // 推满 _: pushes until the stack mark ends the program.
-翊文值 推满体(数参原生帧<1, 无局>& 上) {
+翊文值 推满体(原生帧<无参>& 上) {
   工作栈 栈{上};
   for (;;) 栈.推(整数(0));
 }
@@ -61,7 +61,7 @@ TEST(工作栈, 所存之值经回收仍在且按序) {
 TEST(工作栈DeathTest, 推过栈标记即结束) {
   测试::准备(4, 1);
   static 翊文值 推满;
-  推满 = 数参原生帧定义<1, 无局, 推满体>();
+  推满 = 原生帧定义<无参, 无局, 推满体>();
   翊文_登记垃圾回收根(静态对象值(&推满));
   翊文栈垃圾回收阈值 = 翊文栈开始 + 20000;
   EXPECT_EXIT(测试::应用(推满, {元值}), ::testing::ExitedWithCode(1), "翊文栈已溢出，请增大栈空间后重试");
