@@ -177,6 +177,8 @@ void 堆已用尽(翊文值* 分配后) {
 // The space the last collection copied from is kept and zeroed again over
 // what was used, rather than handed to the system and asked for afresh: a
 // fresh mapping costs a page fault for every page the program then touches.
+// Where the page helper runs (below), a second helper zeroes it while the
+// program goes on; the next collection waits for that before it takes it.
 namespace {
 #if defined(__SANITIZE_ADDRESS__)
 constexpr bool 查地址 = true;
@@ -185,10 +187,60 @@ constexpr bool 查地址 = false;
 #endif
 翊文值* 备用堆 = nullptr;
 uint64_t 备用槽数 = 0;
+
+// What was used of a kept heap is zeroed again. Past the first 256 MiB its
+// pages go back to the system instead (they read as zeros when touched
+// again), so that a big heap does not stay resident at its widest while the
+// next one fills.
+void 清零(翊文值* 堆, uint64_t 字节) {
+  constexpr uint64_t 常驻 = 256u << 20;
+  if (字节 > 常驻) {
+    const uintptr_t 页 = (uintptr_t)sysconf(_SC_PAGESIZE);
+    uintptr_t 始 = ((uintptr_t)堆 + 常驻 + 页 - 1) & ~(页 - 1), 终 = ((uintptr_t)堆 + 字节) & ~(页 - 1);
+    if (终 > 始 && ::madvise(reinterpret_cast<void*>(始), 终 - 始, MADV_DONTNEED) == 0) {
+      std::memset(static_cast<void*>(堆), 0, 始 - (uintptr_t)堆);
+      std::memset(reinterpret_cast<void*>(终), 0, (uintptr_t)堆 + 字节 - 终);
+      return;
+    }
+  }
+  std::memset(static_cast<void*>(堆), 0, 字节);
+}
+
+// The zeroing helper: one job at a time, the kept heap's.
+pthread_mutex_t 清零锁 = PTHREAD_MUTEX_INITIALIZER;
+pthread_cond_t 清零待 = PTHREAD_COND_INITIALIZER;
+pthread_cond_t 清零毕 = PTHREAD_COND_INITIALIZER;
+bool 清零线程已起;
+翊文值* 清零堆;
+uint64_t 清零字节;
+bool 清零中;
+
+void* 清零线程(void*) {
+  pthread_mutex_lock(&清零锁);
+  for (;;) {
+    while (!清零中) pthread_cond_wait(&清零待, &清零锁);
+    翊文值* 堆 = 清零堆;
+    uint64_t 字节 = 清零字节;
+    pthread_mutex_unlock(&清零锁);
+    清零(堆, 字节);
+    pthread_mutex_lock(&清零锁);
+    清零中 = false;
+    pthread_cond_broadcast(&清零毕);
+  }
+}
+
+// The kept heap is zero once this returns.
+void 等清零() {
+  if (!清零线程已起) return;
+  pthread_mutex_lock(&清零锁);
+  while (清零中) pthread_cond_wait(&清零毕, &清零锁);
+  pthread_mutex_unlock(&清零锁);
+}
 }  // namespace
 
 翊文值* 取堆空间(uint64_t 槽数) {
   if (备用堆 && 备用槽数 == 槽数) {
+    等清零();
     翊文值* p = 备用堆;
     备用堆 = nullptr;
     return p;
@@ -207,26 +259,23 @@ void 还堆空间(翊文值* 堆, uint64_t 槽数, uint64_t 用量) {
     std::free(堆);
     return;
   }
-  // What was used is zeroed again. Past the first 256 MiB its pages go back
-  // to the system instead (they read as zeros when touched again), so that a
-  // big heap does not stay resident at its widest while the next one fills.
   uint64_t 字节 = std::min(用量, 槽数) * sizeof(翊文值);
-  constexpr uint64_t 常驻 = 256u << 20;
-  if (字节 > 常驻) {
-    const uintptr_t 页 = (uintptr_t)sysconf(_SC_PAGESIZE);
-    uintptr_t 始 = ((uintptr_t)堆 + 常驻 + 页 - 1) & ~(页 - 1), 终 = ((uintptr_t)堆 + 字节) & ~(页 - 1);
-    if (终 > 始 && ::madvise(reinterpret_cast<void*>(始), 终 - 始, MADV_DONTNEED) == 0) {
-      std::memset(static_cast<void*>(堆), 0, 始 - (uintptr_t)堆);
-      std::memset(reinterpret_cast<void*>(终), 0, (uintptr_t)堆 + 字节 - 终);
-      字节 = 0;
-    }
-  }
-  std::memset(static_cast<void*>(堆), 0, 字节);
   备用堆 = 堆;
   备用槽数 = 槽数;
+  if (!清零线程已起) {
+    清零(堆, 字节);
+    return;
+  }
+  pthread_mutex_lock(&清零锁);
+  清零堆 = 堆;
+  清零字节 = 字节;
+  清零中 = true;
+  pthread_cond_signal(&清零待);
+  pthread_mutex_unlock(&清零锁);
 }
 
 void 放掉备用堆() {
+  等清零();
   std::free(备用堆);
   备用堆 = nullptr;
   备用槽数 = 0;
@@ -312,9 +361,15 @@ void 备页开关(bool 开) {
     pthread_sigmask(SIG_SETMASK, &全, &原);
     pthread_t t;
     备页线程已起 = pthread_create(&t, nullptr, 备页线程, nullptr) == 0;
-    pthread_sigmask(SIG_SETMASK, &原, nullptr);
     if (备页线程已起) pthread_detach(t);
     else 备页开 = false;
+    // The kept heap's zeroing goes with it; without the helper it is done
+    // in place.
+    if (备页线程已起 && pthread_create(&t, nullptr, 清零线程, nullptr) == 0) {
+      pthread_detach(t);
+      清零线程已起 = true;
+    }
+    pthread_sigmask(SIG_SETMASK, &原, nullptr);
   }
   备页前移();
 }
@@ -356,7 +411,13 @@ inline void 复制一槽(翊文值* 槽, 翊文值* 新堆始, 翊文值** 空�
     uint64_t 大小 = 对象槽数(s);
     翊文值* f = *空闲;
     if ((uint64_t)(新堆尾 - f) < 大小) 新堆不足(新堆始, f, 大小, 新堆尾);
-    std::memcpy(f, 旧, 大小 * sizeof(翊文值));
+    // Most objects are a few slots (list cells, tokens, small tuples): a
+    // loop the compiler unrolls beats a call of the library's copy there.
+    if (大小 <= 4) {
+      for (uint64_t i = 0; i < 大小; ++i) f[i] = 旧[i];
+    } else {
+      std::memcpy(f, 旧, 大小 * sizeof(翊文值));
+    }
     *空闲 = f + 大小;
     新址 = (uint64_t)f;
     旧[0] = {新址, 种_转移地址};

@@ -218,6 +218,32 @@ TEST(备页, 阈值逐窗前移而回收仍在回收点) {
   EXPECT_FALSE(备页在用());
 }
 
+// With the helpers on, the heap a collection leaves is zeroed beside the
+// program; the collection that takes it again finds it all zero.
+TEST(备页, 留用之堆由助手清零) {
+  测试::准备(1);
+  备页开关(true);
+  if (翊文_回收压力 || !备页在用()) {
+    备页开关(false);
+    GTEST_SKIP() << "the old heap is freed under the stress switch";
+  }
+  for (int 轮 = 0; 轮 < 3; ++轮) {
+    翊文值* 旧 = 当前堆;
+    uint64_t 用 = 40000 + 轮 * 1000;
+    翊文值* p = 分配槽(用);
+    for (uint64_t i = 0; i < 用; ++i) p[i] = 整数(7);
+    回收();
+    p = 分配槽(用);
+    for (uint64_t i = 0; i < 用; ++i) p[i] = 整数(9);
+    回收();
+    ASSERT_EQ(当前堆, 旧);  // the kept heap, taken again
+    uint64_t 非零 = 0;
+    for (翊文值* s = 翊文_当前分配指针; s < 当前堆 + 用; ++s) 非零 += s->载荷 != 0 || s->标签 != 0;
+    EXPECT_EQ(非零, 0u) << 轮;
+  }
+  备页开关(false);
+}
+
 TEST_F(回收器测试, 翻倍不超过最大堆) {
   测试::准备(1, 1, 1);
   登记测试根();
