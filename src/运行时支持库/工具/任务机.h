@@ -92,12 +92,13 @@ struct 任务机 {
       底 = (底 + 1) % 环数;
       --数;
     }
-    uint64_t e = 底 + 数;
-    环槽(e, 0) = 整数((int64_t)k);
-    环槽(e, 1) = 整数((int64_t)项们.size());
+    // Only the task's own items are written: the entry's later ones are
+    // never read (取务 takes as many as the count says).
+    翊文值* 项 = &环槽(底 + 数, 0);
+    项[0] = 整数((int64_t)k);
+    项[1] = 整数((int64_t)项们.size());
     unsigned i = 2;
-    for (翊文值 v : 项们) 环槽(e, i++) = v;
-    for (; i < 环项; ++i) 环槽(e, i) = 空值;
+    for (翊文值 v : 项们) 项[i++] = v;
     槽(缓底位) = 整数((int64_t)底);
     槽(缓数位) = 整数((int64_t)数 + 1);
   }
@@ -106,12 +107,13 @@ struct 任务机 {
   bool 取务(码* k) {
     uint64_t 底 = 数值(缓底位), 数 = 数值(缓数位);
     if (数 > 0) {
-      uint64_t e = 底 + 数 - 1;
-      *k = (码)整数值(环槽(e, 0));
-      for (unsigned i = 1; i <= 项数; ++i) {
-        槽(当位 + i - 1) = 环槽(e, i + 1);
-        环槽(e, i + 1) = 空值;
-      }
+      翊文值* 项 = &环槽(底 + 数 - 1, 0);
+      *k = (码)整数值(项[0]);
+      // Items past the task's count read null. The entry keeps what it held
+      // until it is written again: at most the ring's few values live on.
+      uint64_t n = (uint64_t)整数值(项[1]);
+      翊文值* 当 = &槽(当位);
+      for (unsigned i = 0; i < 项数; ++i) 当[i] = i < n ? 项[i + 2] : 空值;
       槽(缓数位) = 整数((int64_t)数 - 1);
       return true;
     }
