@@ -40,11 +40,12 @@ double 秒(时钟::time_point a) { return std::chrono::duration<double>(时钟::
 // A task body: yields 次 times (captured), then gives 0.
 enum class 让局 { 余, 局数 };
 enum class 让步 { 入口 = 1, 让出后 };
+enum class 让参 { 次数, 元, 参数数 };
 跳转 让出多次码(翊文值* 帧) {
   using enum 让局;
-  编译帧<让局, 让步> 上{帧, 让出多次码};
+  编译帧<让局, 让步, 让参> 上{帧, 让出多次码};
   switch (上.步()) {
-    case 让步::入口: 上[余] = 上.捕获(0); break;
+    case 让步::入口: 上[余] = 上.参(让参::次数); break;
     case 让步::让出后: 上[余] = 整数(整数值(上[余]) - 1); break;
     default: 上.未知序数();
   }
@@ -65,7 +66,7 @@ void 任务基准() {
               n * 轮 / s / 1e6, n * 次 * 轮 / s / 1e6, (long long)n, (long long)次, 轮);
 }
 
-int64_t 整(翊文值 结果) { return 整数值(字段(结果, 0)); }
+int64_t 整(翊文值 结果) { return 整数值(传::操作成功构::值(结果)); }
 
 void 异步传输基准() {
   const int64_t 总 = 64ll << 20, 块 = 1 << 20;
@@ -84,7 +85,7 @@ void 异步传输基准() {
   while (已读 < 总) {
     根[1] = 求(异传::异步读取, {整数(服), 整数(1 << 20)});
     翊文值 r = 求(异::等待, {根[1]});
-    已读 += (int64_t)串长(字段(r, 0));
+    已读 += (int64_t)串长(传::操作成功构::值(r));
     if (已写 < 总 && 爻真(求(异::完成了吗, {根[0]}))) {
       int64_t n = 整(求(异::等待, {根[0]}));
       已写 += n;

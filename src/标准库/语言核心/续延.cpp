@@ -11,11 +11,12 @@ namespace {
 // The escape continuation: captures (handler at entry, escape number). Puts
 // the handler back, then makes that call return v; the runtime refuses a
 // number whose call has already returned.
+enum class 逃逸参 { 处理器, 编号, 值, 参数数 };
 跳转 逃逸码(翊文值* 帧) {
-  编译帧<> 上{帧, 逃逸码};
+  编译帧<无局, 单步, 逃逸参> 上{帧, 逃逸码};
   if (!上.在入口()) 上.未知序数();
-  翊文_设置当前异常处理器(上.捕获(0));
-  return 续延逃逸(上.捕获(1).载荷, 上.参数());
+  翊文_设置当前异常处理器(上.参(逃逸参::处理器));
+  return 续延逃逸(上.参(逃逸参::编号).载荷, 上.参数());
 }
 
 // 以当前续延调用 f, in this frame, which the escape table names.

@@ -156,7 +156,7 @@ uint64_t 首字节数(const unsigned char* p, uint64_t n) {
     }
     *d++ = c;
   }
-  return 造元组({v, 整数((int64_t)(闭 - (uint64_t)k + 1))});
+  return 癸象读::造({v, 整数((int64_t)(闭 - (uint64_t)k + 1))});
 }
 
 翊文值 翊文_获取通字符(翊文值 s) {

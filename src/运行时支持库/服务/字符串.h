@@ -2,7 +2,7 @@
 // Every service takes static (kind 4) and heap (kind 10) strings, measures
 // in bytes and never assumes valid UTF-8 or the absence of zero bytes.
 #pragma once
-#include "运行时栈.h"
+#include "编译码工具.h"
 
 翊文值 翊文_字符串相等(翊文值 a, 翊文值 b);
 翊文值 翊文_字符串拼接(翊文值 a, 翊文值 b);
@@ -17,6 +17,8 @@
 翊文值 翊文_字符串获取字节序数当前字符(翊文值 s, 翊文值 i);
 // (decoded string, bytes consumed with both quotes).
 翊文值 翊文_字符串获取JSON字符串(翊文值 s, 翊文值 i);
+enum class 癸象读域 { 文, 用, 域数 };
+using 癸象读 = 元组记录<癸象读域>;
 // Runtime array of the pieces: each lead byte with the continuation bytes
 // after it; a leading run of continuation bytes is a piece of its own.
 翊文值 翊文_获取通字符(翊文值 s);

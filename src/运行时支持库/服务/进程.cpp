@@ -63,13 +63,13 @@ int 创建捕获管道(int 端[2]) {
   return 0;
 }
 
-int 派生(pid_t* 号, const char* 程序, posix_spawn_file_actions_t* 动作, char** 参) {
-  return ::posix_spawnp(号, 程序, 动作, nullptr, 参, environ);
+int 派生(pid_t* 号, const char* 程序, posix_spawn_file_actions_t* 动作, char** 向量) {
+  return ::posix_spawnp(号, 程序, 动作, nullptr, 向量, environ);
 }
 
 // With 捕获, standard output and error go to two pipes whose read ends come
 // back in 出 and 错; without, all three streams are on the null device.
-int 派生进程(const char* 程序, char** 参, bool 捕获, pid_t* 号, int* 出, int* 错) {
+int 派生进程(const char* 程序, char** 向量, bool 捕获, pid_t* 号, int* 出, int* 错) {
   posix_spawn_file_actions_t 动作;
   int r = ::posix_spawn_file_actions_init(&动作);
   if (r) return r;
@@ -77,7 +77,7 @@ int 派生进程(const char* 程序, char** 参, bool 捕获, pid_t* 号, int* �
     r = ::posix_spawn_file_actions_addopen(&动作, 0, 空设备, O_RDONLY, 0);
     if (!r) r = ::posix_spawn_file_actions_addopen(&动作, 1, 空设备, O_WRONLY, 0);
     if (!r) r = ::posix_spawn_file_actions_addopen(&动作, 2, 空设备, O_WRONLY, 0);
-    if (!r) r = 派生(号, 程序, &动作, 参);
+    if (!r) r = 派生(号, 程序, &动作, 向量);
     ::posix_spawn_file_actions_destroy(&动作);
     return r;
   }
@@ -101,7 +101,7 @@ int 派生进程(const char* 程序, char** 参, bool 捕获, pid_t* 号, int* �
   if (!r) r = ::posix_spawn_file_actions_adddup2(&动作, e[1], 2);
   if (!r) r = ::posix_spawn_file_actions_addclose(&动作, e[0]);
   if (!r && e[1] != 2) r = ::posix_spawn_file_actions_addclose(&动作, e[1]);
-  if (!r) r = 派生(号, 程序, &动作, 参);
+  if (!r) r = 派生(号, 程序, &动作, 向量);
   ::posix_spawn_file_actions_destroy(&动作);
   ::close(o[1]);
   ::close(e[1]);
@@ -219,8 +219,8 @@ void 冲刷标准输出() { std::fflush(stdout); }
 }  // namespace
 
 翊文值 翊文_同步运行子进程并获取输出(翊文值 程序值, 翊文值 参数) {
-  char** 参 = 造参数向量(程序值, 参数);
-  const char* 程序 = 参[0];
+  char** 向量 = 造参数向量(程序值, 参数);
+  const char* 程序 = 向量[0];
   缓冲 出{static_cast<char*>(std::malloc(1)), 0, 1};
   缓冲 错{static_cast<char*>(std::malloc(1)), 0, 1};
   if (!出.址 || !错.址) 报错并中止("无法分配子进程输出缓冲区");
@@ -228,7 +228,7 @@ void 冲刷标准输出() { std::fflush(stdout); }
   错.址[0] = 0;
   pid_t 号;
   int 端[2];
-  int r = 派生进程(程序, 参, true, &号, &端[0], &端[1]);
+  int r = 派生进程(程序, 向量, true, &号, &端[0], &端[1]);
   if (r) {
     派生失败行(程序, r);
     报错并中止("派生子进程失败");
@@ -242,7 +242,7 @@ void 冲刷标准输出() { std::fflush(stdout); }
     std::fprintf(stderr, "子进程输入输出失败： %s\n", std::strerror(r));
     报错并中止("子进程执行失败");
   }
-  std::free(参);
+  std::free(向量);
   bool 成 = WIFEXITED(状) && WEXITSTATUS(状) == 0;
   翊文值 出串 = 造串(出.址, 出.长);
   翊文值 错串 = 造串(错.址, 错.长);
@@ -252,15 +252,15 @@ void 冲刷标准输出() { std::fflush(stdout); }
 }
 
 翊文值 翊文_同步运行子进程(翊文值 程序值, 翊文值 参数) {
-  char** 参 = 造参数向量(程序值, 参数);
+  char** 向量 = 造参数向量(程序值, 参数);
   pid_t 号;
-  int r = 派生进程(参[0], 参, false, &号, nullptr, nullptr);
+  int r = 派生进程(向量[0], 向量, false, &号, nullptr, nullptr);
   if (r) {
-    派生失败行(参[0], r);
-    std::free(参);
+    派生失败行(向量[0], r);
+    std::free(向量);
     return 爻(false);
   }
-  std::free(参);
+  std::free(向量);
   int 状;
   r = 等待(号, &状);
   if (r) {
@@ -271,22 +271,22 @@ void 冲刷标准输出() { std::fflush(stdout); }
 }
 
 翊文值 翊文_同步运行子进程并传递输出(翊文值 程序值, 翊文值 参数) {
-  char** 参 = 造参数向量(程序值, 参数);
+  char** 向量 = 造参数向量(程序值, 参数);
   posix_spawn_file_actions_t 动作;
   pid_t 号;
   int r = ::posix_spawn_file_actions_init(&动作);
   if (!r) {
     r = ::posix_spawn_file_actions_addopen(&动作, 0, 空设备, O_RDONLY, 0);
     冲刷标准输出();
-    if (!r) r = 派生(&号, 参[0], &动作, 参);
+    if (!r) r = 派生(&号, 向量[0], &动作, 向量);
     ::posix_spawn_file_actions_destroy(&动作);
   }
   if (r) {
-    派生失败行(参[0], r);
-    std::free(参);
+    派生失败行(向量[0], r);
+    std::free(向量);
     return 整数(r);
   }
-  std::free(参);
+  std::free(向量);
   int 状;
   r = 等待(号, &状);
   if (r) {
@@ -297,21 +297,21 @@ void 冲刷标准输出() { std::fflush(stdout); }
 }
 
 翊文值 翊文_同步运行子进程并继承标准流(翊文值 程序值, 翊文值 参数) {
-  char** 参 = 造参数向量(程序值, 参数);
+  char** 向量 = 造参数向量(程序值, 参数);
   posix_spawn_file_actions_t 动作;
   pid_t 号;
   int r = ::posix_spawn_file_actions_init(&动作);
   if (!r) {
     冲刷标准输出();
-    r = 派生(&号, 参[0], &动作, 参);
+    r = 派生(&号, 向量[0], &动作, 向量);
     ::posix_spawn_file_actions_destroy(&动作);
   }
   if (r) {
-    派生失败行(参[0], r);
-    std::free(参);
+    派生失败行(向量[0], r);
+    std::free(向量);
     return 整数(127);
   }
-  std::free(参);
+  std::free(向量);
   int 状;
   r = 等待(号, &状);
   if (r) {

@@ -29,10 +29,11 @@ TEST_F(运行时测试, 行每次都运行其体) {
 
 // Thunk capturing n: 7 at 0, else forces the thunk of n − 1 through 行 as its
 // last action.
+enum class 倒数参 { 数, 元, 参数数 };
 跳转 倒数码(翊文值* 帧) {
-  编译帧<> 上{帧, 倒数码};
+  编译帧<无局, 单步, 倒数参> 上{帧, 倒数码};
   if (!上.在入口()) 上.未知序数();
-  int64_t n = 整数值(上.捕获(0));
+  int64_t n = 整数值(上.参(倒数参::数));
   if (n == 0) return 上.返回(整数(7));
   return 上.尾调用(惰::行, 造元组({函数指针值(倒数码), 整数(n - 1)}));
 }

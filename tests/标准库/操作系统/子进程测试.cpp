@@ -28,7 +28,7 @@ struct 输出 {
   std::string 出, 错;
 };
 template <class F>
-输出 捕获(F f) {
+输出 截取输出(F f) {
   testing::internal::CaptureStdout();
   testing::internal::CaptureStderr();
   f();
@@ -112,7 +112,7 @@ TEST_F(子进程模块测试, 标准流的去向) {
   };
   for (auto& e : 例) {
     ::lseek(0, 0, SEEK_SET);
-    输出 o = 捕获([&] { 测试::求值(*e.定义, {测试::串("sh"), 串列({"-c", "echo 出; echo 错 >&2; cat"})}); });
+    输出 o = 截取输出([&] { 测试::求值(*e.定义, {测试::串("sh"), 串列({"-c", "echo 出; echo 错 >&2; cat"})}); });
     EXPECT_EQ(o.出, e.出);
     EXPECT_EQ(o.错, e.错);
   }
@@ -128,7 +128,7 @@ TEST_F(子进程模块测试, 找不到的程序报在结果里) {
   };
   for (auto& e : 例) {
     翊文值 r{};
-    输出 o = 捕获([&] { r = 测试::求值(*e.定义, {测试::串(名), 串列({"x"})}); });
+    输出 o = 截取输出([&] { r = 测试::求值(*e.定义, {测试::串(名), 串列({"x"})}); });
     EXPECT_EQ(o.错, 行);
     EXPECT_EQ(r.标签, e.标签);
     EXPECT_EQ(整数值(r), e.果);
@@ -136,30 +136,30 @@ TEST_F(子进程模块测试, 找不到的程序报在结果里) {
 }
 
 TEST_F(子进程模块测试, 命令输出错误文字) {
-  struct { std::vector<std::string> 参; std::string 期; } 例[] = {
-      {{"", "", "", "", ""}, " \n标准输出：\n错误输出："},
-      {{"题", "程序", "甲 乙", "出", "错"}, "题程序 甲 乙\n标准输出：出\n错误输出：错"},
-      {{"命令执行失败：\n", "ls", "", std::string("a\0b", 3), "\n"},
+  struct { std::string 标题, 程序, 参数文, 出, 错, 期; } 例[] = {
+      {"", "", "", "", "", " \n标准输出：\n错误输出："},
+      {"题", "程序", "甲 乙", "出", "错", "题程序 甲 乙\n标准输出：出\n错误输出：错"},
+      {"命令执行失败：\n", "ls", "", std::string("a\0b", 3), "\n",
        "命令执行失败：\nls \n标准输出：" + std::string("a\0b", 3) + "\n错误输出：\n"},
   };
   static 翊文值 部;  // four arguments given, the fifth still to come
   登记(部);
   for (auto& e : 例) {
-    翊文值 a = 测试::串(e.参[0]);
-    部 = 测试::求值(子::命令输出错误文字, {a, 测试::串(e.参[1]), 测试::串(e.参[2]), 测试::串(e.参[3])});
-    EXPECT_EQ(测试::文(测试::求值(部, {测试::串(e.参[4])})), e.期);
+    翊文值 a = 测试::串(e.标题);
+    部 = 测试::求值(子::命令输出错误文字, {a, 测试::串(e.程序), 测试::串(e.参数文), 测试::串(e.出)});
+    EXPECT_EQ(测试::文(测试::求值(部, {测试::串(e.错)})), e.期);
   }
 }
 
 TEST_F(子进程模块测试, 成功运行) {
-  输出 o = 捕获([] {
+  输出 o = 截取输出([] {
     翊文值 r = 测试::求值(子::成功运行, {测试::串("sh"), 串列({"-c", "printf 出"})});
     EXPECT_EQ(r.载荷, 1u);  // the constant 阳
     EXPECT_EQ(r.标签, 0u);
   });
   EXPECT_EQ(o.出 + o.错, "");  // nothing echoed, the output captured
   std::string 消息;
-  o = 捕获([&] { 消息 = 测试::所抛(子::成功运行, {测试::串("sh"), 串列({"-c", "printf x; exit 1"})}); });
+  o = 截取输出([&] { 消息 = 测试::所抛(子::成功运行, {测试::串("sh"), 串列({"-c", "printf x; exit 1"})}); });
   EXPECT_EQ(消息, "命令执行失败：\nsh -c printf x; exit 1\n标准输出：x\n错误输出：");
   EXPECT_EQ(o.出 + o.错, "");
   消息 = 测试::所抛(子::成功运行, {测试::串("sh"), 串列({"-c", "printf 出; printf 错 >&2; exit 2"})});
@@ -168,7 +168,7 @@ TEST_F(子进程模块测试, 成功运行) {
 
 TEST_F(子进程模块测试, 成功运行并打印结果) {
   std::string 消息;
-  输出 o = 捕获([&] {
+  输出 o = 截取输出([&] {
     消息 = 测试::所抛(子::成功运行并打印结果, {测试::串("sh"), 串列({"-c", "printf 出; printf 错 >&2; exit 1"})});
   });
   // No colon and no line break after this heading.
@@ -177,7 +177,7 @@ TEST_F(子进程模块测试, 成功运行并打印结果) {
   EXPECT_EQ(o.错, "sh -c printf 出; printf 错 >&2; exit 1  \n标准输出：出\n错误输出：错\n");
   // An empty argument list: the program and three blanks; both lines even
   // when empty.
-  o = 捕获([] {
+  o = 截取输出([] {
     翊文值 r = 测试::求值(子::成功运行并打印结果, {测试::串("true"), 罄()});
     EXPECT_EQ(r.载荷, 1u);
     EXPECT_EQ(r.标签, 0u);
@@ -207,7 +207,7 @@ TEST_F(子进程模块测试, 参数不是列就是模式匹配失败) {
   // A list whose tail is an integer.
   for (const 翊文值* f : {&子::获取输出, &子::运行, &子::成功运行}) {
     std::string 消息;
-    输出 o = 捕获([&] { 消息 = 测试::所抛(*f, {测试::串("true"), 造缀(测试::串("a"), 整数(4))}); });
+    输出 o = 截取输出([&] { 消息 = 测试::所抛(*f, {测试::串("true"), 造缀(测试::串("a"), 整数(4))}); });
     EXPECT_EQ(消息.rfind("模式匹配错误，缺少分支：", 0), 0u) << 消息;
     EXPECT_EQ(o.错, "[翊文通用值打印] 模式匹配失败式: 整数：4\n");
   }

@@ -55,7 +55,7 @@ class 异步传输控制协议测试 : public 运行时测试 {
   std::vector<std::pair<int64_t, int64_t>> 等待项() {
     std::vector<std::pair<int64_t, int64_t>> r;
     for (翊文值 x : 测试::列元素(翊文_读取引用(异::输入输出等待项们)))
-      r.push_back({整数值(字段(x, 0)), 整数值(字段(x, 1))});
+      r.push_back({整数值(异::构造输入输出等待项构::描述符(x)), 整数值(异::构造输入输出等待项构::关注(x))});
     return r;
   }
   // A client connected through the tasks and the accepted socket.
@@ -81,11 +81,11 @@ TEST_F(异步传输控制协议测试, 操作结果转异步步骤) {
     if (e.等) {
       // The wait is on the connection given, not on the value waited with.
       EXPECT_EQ(r.标签, 构造标签(2, 2));
-      EXPECT_EQ(整数值(字段(r, 0)), 9);
-      EXPECT_EQ(整数值(字段(r, 1)), 2);
+      EXPECT_EQ(整数值(异::异步步骤等待输入输出构::描述符(r)), 9);
+      EXPECT_EQ(整数值(异::异步步骤等待输入输出构::关注(r)), 2);
     } else {
       EXPECT_EQ(r.标签, 构造标签(1, 1));
-      果 x = 读果(字段(r, 0));
+      果 x = 读果(异::异步步骤完成构::结果(r));
       EXPECT_EQ(x.号, e.号);
       if (e.号 != 3) {
         EXPECT_EQ(整数值(x.值), 40 + (int64_t)e.号);

@@ -7,6 +7,7 @@
 
 #include <filesystem>
 
+#include "标准库/网络/传输控制协议.h"
 #include "测试工具.h"
 
 namespace 网络测试 {
@@ -20,7 +21,12 @@ inline 果 读果(翊文值 r) {
   果 x{构造号(r), 空值};
   EXPECT_EQ(种类(r), 种_构造器);
   EXPECT_EQ(字段数(r), x.号 == 3 ? 0u : 1u);
-  if (字段数(r) == 1) x.值 = 字段(r, 0);
+  namespace 传 = 标准库::网络::传输控制协议;
+  if (字段数(r) == 1) switch (x.号) {
+    case 传::操作成功构::号: x.值 = 传::操作成功构::值(r); break;
+    case 传::暂需等待构::号: x.值 = 传::暂需等待构::等待(r); break;
+    case 传::操作失败构::号: x.值 = 传::操作失败构::错误(r); break;
+  }
   return x;
 }
 inline std::string 字节(翊文值 v) { return std::string(串址(v), 串长(v)); }

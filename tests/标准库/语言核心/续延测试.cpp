@@ -35,18 +35,21 @@ enum class 得果步 { 入口 = 1, 得果 };
 // Second stage of the fold's combining function: captures (k, x); escapes
 // with 7 at the element 500, else adds.
 constexpr int64_t 逃处 = 500;
+enum class 逃组参 { 续, 元素, 和, 参数数 };
 跳转 逃组二码(翊文值* 帧) {
-  编译帧<> 上{帧, 逃组二码};
+  using enum 逃组参;
+  编译帧<无局, 单步, 逃组参> 上{帧, 逃组二码};
   if (!上.在入口()) 上.未知序数();
   ++组合次数;
-  if (整数值(上.捕获(1)) == 逃处) return 上.尾调用(上.捕获(0), 整数(7));
-  return 上.返回(整数(整数值(上.参数()) + 整数值(上.捕获(1))));
+  if (整数值(上.参(元素)) == 逃处) return 上.尾调用(上.参(续), 整数(7));
+  return 上.返回(整数(整数值(上.参(和)) + 整数值(上.参(元素))));
 }
 // First stage: captures k.
+enum class 逃组一参 { 续, 元素, 参数数 };
 跳转 逃组一码(翊文值* 帧) {
-  编译帧<> 上{帧, 逃组一码};
+  编译帧<无局, 单步, 逃组一参> 上{帧, 逃组一码};
   if (!上.在入口()) 上.未知序数();
-  return 上.返回(造元组({函数指针值(逃组二码), 上.捕获(0), 上.参数()}));
+  return 上.返回(造元组({函数指针值(逃组二码), 上.参(逃组一参::续), 上.参(逃组一参::元素)}));
 }
 // f k: folds 长列 with a combining function that may escape through k.
 跳转 折中逃码(翊文值* 帧) {
@@ -63,10 +66,11 @@ constexpr int64_t 逃处 = 500;
 
 // A try body that escapes through the k it captures, and a handler that
 // must not run.
+enum class 逃体参 { 续, 元, 参数数 };
 跳转 逃体码(翊文值* 帧) {
-  编译帧<> 上{帧, 逃体码};
+  编译帧<无局, 单步, 逃体参> 上{帧, 逃体码};
   if (!上.在入口()) 上.未知序数();
-  return 上.尾调用(上.捕获(0), 整数(9));
+  return 上.尾调用(上.参(逃体参::续), 整数(9));
 }
 跳转 不应处理码(翊文值* 帧) {
   编译帧<> 上{帧, 不应处理码};
@@ -105,10 +109,11 @@ using 查记录 = 元组记录<查域>;
 }
 
 // Inner f k2: escapes through the outer k1 it captures.
+enum class 内层参 { 外续, 内续, 参数数 };
 跳转 内层码(翊文值* 帧) {
-  编译帧<> 上{帧, 内层码};
+  编译帧<无局, 单步, 内层参> 上{帧, 内层码};
   if (!上.在入口()) 上.未知序数();
-  return 上.尾调用(上.捕获(0), 整数(5));
+  return 上.尾调用(上.参(内层参::外续), 整数(5));
 }
 // Outer f k1.
 跳转 外层码(翊文值* 帧) {
@@ -122,11 +127,12 @@ using 查记录 = 元组记录<查域>;
 
 // d ↦ a recursion d levels deep that is no tail call; escapes at the bottom
 // through the k it captures.
+enum class 深参 { 续, 深度, 参数数 };
 跳转 深码(翊文值* 帧) {
-  编译帧<无局, 得果步> 上{帧, 深码};
+  编译帧<无局, 得果步, 深参> 上{帧, 深码};
   switch (上.步()) {
     case 得果步::入口:
-      if (整数值(上.参数()) == 0) return 上.尾调用(上.捕获(0), 整数(42));
+      if (整数值(上.参数()) == 0) return 上.尾调用(上.参(深参::续), 整数(42));
       return 上.调用(上.闭包(), 整数(整数值(上.参数()) - 1), 得果步::得果);
     case 得果步::得果: 记录.push_back("回"); return 上.返回(上.结果());
     default: 上.未知序数();

@@ -19,8 +19,8 @@
 
 namespace {
 
-int64_t 状(翊文值 r) { return 整数值(元组项(r, 0)); }
-翊文值 值(翊文值 r) { return 元组项(r, 1); }
+int64_t 状(翊文值 r) { return 整数值(状态对::取(r, 状态对域::状态)); }
+翊文值 值(翊文值 r) { return 状态对::取(r, 状态对域::值); }
 int64_t 整(翊文值 r) { return 整数值(值(r)); }
 std::string 字节(翊文值 v) { return std::string(串址(v), 串长(v)); }
 
