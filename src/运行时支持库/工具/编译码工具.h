@@ -223,7 +223,9 @@ struct 元组记录 {
   static 翊文值& 取(翊文值 t, 域 f) { return 槽址(t)[(uint64_t)f]; }
 };
 // A runtime array: the pair of an n-tuple and n.
-inline 翊文值 运行时数组(翊文值 元组, uint64_t n) { return 造元组({元组, 整数((int64_t)n)}); }
+enum class 数组域 { 元组, 长, 域数 };
+using 数组记录 = 元组记录<数组域>;
+inline 翊文值 运行时数组(翊文值 元组, uint64_t n) { return 数组记录::造({元组, 整数((int64_t)n)}); }
 
 // ---- frames and calls -------------------------------------------------------
 [[noreturn]] void 栈已溢出();

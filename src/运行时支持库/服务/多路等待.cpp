@@ -35,8 +35,8 @@ struct 缓冲区 {
   // The array's shape is checked too: a count beyond its tuple would read
   // past the object.
   if (!是元组(等待项, 2)) return 失败(-EINVAL);
-  翊文值 元 = 元组项(等待项, 0);
-  int64_t 个 = 整数值(元组项(等待项, 1));
+  翊文值 元 = 数组记录::取(等待项, 数组域::元组);
+  int64_t 个 = 整数值(数组记录::取(等待项, 数组域::长));
   if (个 < 0 || 个 > INT_MAX || 种类(元) != 种_元组 || 计数(元) < (uint64_t)个) return 失败(-EINVAL);
   uint64_t n = (uint64_t)个;
   // Nothing to wait on and no time limit would sleep for ever.

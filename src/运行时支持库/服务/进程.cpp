@@ -24,8 +24,8 @@ constexpr const char* 空设备 = "/dev/null";
 // argv: the program string, the array's strings, a null entry. The strings
 // are the values' own bytes; nothing allocates on the heap while they are used.
 char** 造参数向量(翊文值 程序, 翊文值 参数) {
-  翊文值 元 = 元组项(参数, 0);
-  uint64_t n = (uint64_t)整数值(元组项(参数, 1));
+  翊文值 元 = 数组记录::取(参数, 数组域::元组);
+  uint64_t n = (uint64_t)整数值(数组记录::取(参数, 数组域::长));
   if (n > (1ull << 61) - 3) 报错并中止("子进程参数过多");
   char** v = static_cast<char**>(std::malloc((n + 2) * sizeof(char*)));
   if (!v) 报错并中止("无法分配子进程参数数组");

@@ -19,7 +19,7 @@ using 字节 = std::string;
 std::vector<字节> 数组串(翊文值 数组) {
   EXPECT_EQ(种类(数组), 种_元组);
   EXPECT_EQ(计数(数组), 2u);
-  翊文值 组 = 元组项(数组, 0), n = 元组项(数组, 1);
+  翊文值 组 = 数组记录::取(数组, 数组域::元组), n = 数组记录::取(数组, 数组域::长);
   EXPECT_EQ(种类(n), 种_整数);
   EXPECT_EQ(种类(组), 种_元组);
   EXPECT_EQ(计数(组), (uint64_t)整数值(n));
@@ -66,8 +66,8 @@ TEST_F(运行时测试, 获取通字符按首字节切分) {
     }
   }
   翊文值 空 = 翊文_获取通字符(测试::串(""));
-  EXPECT_EQ(元组项(空, 0).载荷, 0u);
-  EXPECT_EQ(元组项(空, 0).标签, 1u);
+  EXPECT_EQ(数组记录::取(空, 数组域::元组).载荷, 0u);
+  EXPECT_EQ(数组记录::取(空, 数组域::元组).标签, 1u);
 }
 
 // Texts of every length around the 8- and 64-byte blocks, at every alignment,

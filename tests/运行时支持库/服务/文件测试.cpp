@@ -41,8 +41,8 @@ std::string 字面(const std::string& s) {
 std::vector<std::string> 数组文(翊文值 a) {
   EXPECT_EQ(种类(a), 种_元组);
   EXPECT_EQ(计数(a), 2u);
-  uint64_t n = (uint64_t)整数值(元组项(a, 1));
-  翊文值 元 = 元组项(a, 0);
+  uint64_t n = (uint64_t)整数值(数组记录::取(a, 数组域::长));
+  翊文值 元 = 数组记录::取(a, 数组域::元组);
   EXPECT_EQ(计数(元), n);
   std::vector<std::string> v;
   for (uint64_t i = 0; i < n; ++i) v.push_back(测试::文(元组项(元, i)));
