@@ -28,9 +28,17 @@ std::string 描述(翊文值 式) {
   if (k == 具体字符节点构::号 && 无子) return 测试::文(具体字符节点构::字符(名));
   if (k == 字符串节点构::号 && 无子) return r.append("『").append(测试::文(字符串节点构::串(名))).append("』");
   if (k == 词法注释节点构::号 && 无子)
-    return r.append(前置注释构::是(词法注释节点构::方向(名)) ? "前" : "后").append("「：").append(测试::文(词法注释节点构::文字(名))).append("：」");
+    return r.append(前置注释构::是(词法注释节点构::方向(名)) ? "前" : "后")
+        .append("「：")
+        .append(测试::文(词法注释节点构::文字(名)))
+        .append("：」");
   if (k == 带注释节点构::号 || k == 顶层注释节点构::号) {
-    r.append(k == 带注释节点构::号 ? "W(" : "T(").append(描述串列(带注释节点构::前置(名))).append("|").append(描述串列(带注释节点构::后置(名))).append(")");
+    // Both wrappers have the same fields.
+    r.append(k == 带注释节点构::号 ? "W(" : "T(")
+        .append(描述串列(带注释节点构::前置(名)))
+        .append("|")
+        .append(描述串列(带注释节点构::后置(名)))
+        .append(")");
   } else {
     r.append("#").append(std::to_string(k));
   }
