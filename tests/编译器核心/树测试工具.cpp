@@ -13,24 +13,32 @@ std::string 描述串列(翊文值 l) {
 std::string 描述(翊文值 式) {
   // Built by appending: GCC 12 warns wrongly on literal + string in Release.
   std::string r;
-  if (自由变量构::是(式)) return r.append("「").append(测试::文(自由变量构::取<0>(式))).append("」");
-  if (绑定变量构::是(式)) return r.append("^").append(std::to_string(整数值(绑定变量构::取<0>(式))));
+  if (自由变量构::是(式)) return r.append("「").append(测试::文(自由变量构::名(式))).append("」");
+  if (绑定变量构::是(式)) return r.append("^").append(std::to_string(整数值(绑定变量构::指标(式))));
   if (绑定构::是(式)) {
-    翊文值 h = 绑定构::取<0>(式);
-    return r.append("λ").append(可有构::是(h) ? 测试::文(可有构::取<0>(h)) : std::string("_")).append(".").append(
-        描述(绑定构::取<1>(式)));
+    翊文值 h = 绑定构::可能名(式);
+    return r.append("λ").append(可有构::是(h) ? 测试::文(可有构::值(h)) : std::string("_")).append(".").append(
+        描述(绑定构::绑定体(式)));
   }
   if (!式节点构::是(式)) return "?";
   翊文值 名 = 式节点名称(式);
   翊文值 参 = 式节点参数(式);
   uint64_t k = 构造号(名);
   bool 无子 = 是罄(参);
-  if (k == 具体字符节点构::号 && 无子) return 测试::文(字段(名, 0));
-  if (k == 字符串节点构::号 && 无子) return r.append("『").append(测试::文(字段(名, 0))).append("』");
+  if (k == 具体字符节点构::号 && 无子) return 测试::文(具体字符节点构::字符(名));
+  if (k == 字符串节点构::号 && 无子) return r.append("『").append(测试::文(字符串节点构::串(名))).append("』");
   if (k == 词法注释节点构::号 && 无子)
-    return r.append(前置注释构::是(字段(名, 1)) ? "前" : "后").append("「：").append(测试::文(字段(名, 0))).append("：」");
+    return r.append(前置注释构::是(词法注释节点构::方向(名)) ? "前" : "后")
+        .append("「：")
+        .append(测试::文(词法注释节点构::文字(名)))
+        .append("：」");
   if (k == 带注释节点构::号 || k == 顶层注释节点构::号) {
-    r.append(k == 带注释节点构::号 ? "W(" : "T(").append(描述串列(字段(名, 0))).append("|").append(描述串列(字段(名, 1))).append(")");
+    // Both wrappers have the same fields.
+    r.append(k == 带注释节点构::号 ? "W(" : "T(")
+        .append(描述串列(带注释节点构::前置(名)))
+        .append("|")
+        .append(描述串列(带注释节点构::后置(名)))
+        .append(")");
   } else {
     r.append("#").append(std::to_string(k));
   }

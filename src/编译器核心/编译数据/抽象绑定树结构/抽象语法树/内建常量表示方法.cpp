@@ -18,14 +18,14 @@ std::string_view 内建常量文(uint64_t k) {
 
 namespace {
 // The texts are constant data: static strings.
-翊文值 表示体(const 翊文值* 参) {
-  uint64_t k = 种类(参[0]) == 种_构造器 ? 构造号(参[0]) : 0;
+翊文值 表示体(翊文值 量) {
+  uint64_t k = 种类(量) == 种_构造器 ? 构造号(量) : 0;
   std::string_view 文 = 内建常量文(k);
-  if (文.empty()) 原生匹配失败(参[0], 匹配失败文本("（内建常量表示 量）"));
+  if (文.empty()) 原生匹配失败(量, 匹配失败文本("（内建常量表示 量）"));
   return 静态串(文.data(), 文.size());
 }
 
-void 填() { 登记并填(内建常量表示, 原生定义<1, 表示体>()); }
+void 填() { 登记并填(内建常量表示, 原生定义<表示体>()); }
 }  // namespace
 
 跳转 初始化(翊文值* 帧) { return 简单初始化<填>(帧); }

@@ -21,9 +21,9 @@ uint64_t 复杂度(翊文值 式, uint64_t 上限) {
 namespace {
 // One per 式节点, wrappers and tokens included; binders and variables add
 // nothing.
-翊文值 计算表达式复杂度体(const 翊文值* 参) { return 整数((int64_t)复杂度(参[0], UINT64_MAX)); }
+翊文值 计算表达式复杂度体(翊文值 式) { return 整数((int64_t)复杂度(式, UINT64_MAX)); }
 
-void 填() { 登记并填(计算表达式复杂度, 原生定义<1, 计算表达式复杂度体>()); }
+void 填() { 登记并填(计算表达式复杂度, 原生定义<计算表达式复杂度体>()); }
 }  // namespace
 
 跳转 初始化(翊文值* 帧) { return 简单初始化<填>(帧); }

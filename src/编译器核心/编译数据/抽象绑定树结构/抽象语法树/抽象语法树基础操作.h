@@ -121,7 +121,7 @@ void 遍历(翊文值 根, int64_t 始深, const char* 匹配, 前函数&& 前, 
     if constexpr (有后) 待.push_back({v, x.深, 2});
     if (下 == 遍::跳) continue;
     if (节) 待.push_back({式节点参数(v), x.深, 1});
-    if (绑) 待.push_back({绑定构::取<1>(v), 加一(x.深), 0});
+    if (绑) 待.push_back({绑定构::绑定体(v), 加一(x.深), 0});
   }
 }
 template <class 前函数>

@@ -79,10 +79,10 @@ TEST_F(运行时测试, 小类型与表达式的构造器) {
   // A childless node and a binder without a hint are values like any other.
   翊文值 箭 = 测试::求值(树::式节点, {树::箭头类型节点, 罄()});
   EXPECT_EQ(箭.标签, 构造标签(1, 2));
-  EXPECT_EQ(字段(箭, 0).标签, 树::箭头类型节点.标签);
-  EXPECT_TRUE(是罄(字段(箭, 1)));
+  EXPECT_EQ(式节点构::名称(箭).标签, 树::箭头类型节点.标签);
+  EXPECT_TRUE(是罄(式节点构::参数(箭)));
   翊文值 绑 = 测试::求值(树::绑定, {可无构::造(), 整数(7)});
-  EXPECT_TRUE(可无构::是(字段(绑, 0)));
+  EXPECT_TRUE(可无构::是(绑定构::可能名(绑)));
 }
 
 TEST_F(运行时测试, 一百一十八个定义依次登记) {

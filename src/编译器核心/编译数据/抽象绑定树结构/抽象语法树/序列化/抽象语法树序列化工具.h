@@ -46,11 +46,6 @@ struct 种形 {
   const char* 键[3];
   字段式 式[3];
 };
-// The native body of a one-argument definition that is the function 作.
-template <翊文值 (*作)(翊文值)>
-翊文值 单参体(const 翊文值* 参) {
-  return 作(参[0]);
-}
 
 // The form of kind k, null for a number that names no kind.
 const 种形* 节点种形(uint64_t k);
