@@ -54,18 +54,24 @@ namespace {
 // The last steps of a printer: the stamp, then the message, then the line.
 enum class 印局 { 消息, 戳, 局数 };
 enum class 印步 { 入口 = 1, 得戳, 得消息 };
-using 印帧 = 编译帧<印局, 印步>;
+// 编译调试打印行 takes the channel first; the level printers take the message only.
+enum class 频道参 { 标识, 消息, 参数数 };
+template <class 参名>
+using 印帧 = 编译帧<印局, 印步, 参名>;
 
-跳转 印行(印帧& 上, 翊文值 消息) {
+template <class 参名>
+跳转 印行(印帧<参名>& 上, 翊文值 消息) {
   上[印局::消息] = 消息;
   return 上.调用(标准库::操作系统::时间::当前日期时间格式表示, 时间格式, 印步::得戳);
 }
-跳转 取消息(印帧& 上) {
+template <class 参名>
+跳转 取消息(印帧<参名>& 上) {
   上[印局::戳] = 上.结果();
   return 上.调用(上[印局::消息], 元值, 印步::得消息);
 }
 // The result and the stamp stay in the frame while room is made for the line.
-跳转 写行(印帧& 上) {
+template <class 参名>
+跳转 写行(印帧<参名>& 上) {
   if (!是串(上.结果())) return 上.匹配失败(上.结果(), 匹配失败文本("（消息 元）：字符串"));
   上.留出(串槽数(串长(上[印局::戳]) + 串长(上.结果())));
   return 上.尾调用(标准库::输入输出::笔::标准错误打印行, 翊文_字符串拼接(上[印局::戳], 上.结果()));
@@ -74,7 +80,7 @@ using 印帧 = 编译帧<印局, 印步>;
 // A level printer, gated by the boolean setting in 门.
 template <翊文值* 门>
 跳转 级别打印末(翊文值* 帧) {
-  印帧 上{帧, 级别打印末<门>};
+  印帧<无参> 上{帧, 级别打印末<门>};
   switch (上.步()) {
     case 印步::入口:
       if (!爻真(翊文_读取引用(*门))) return 上.返回(元值);
@@ -87,11 +93,11 @@ template <翊文值* 门>
 
 // 编译调试打印行 标识 消息.
 跳转 频道打印末(翊文值* 帧) {
-  印帧 上{帧, 频道打印末};
+  印帧<频道参> 上{帧, 频道打印末};
   switch (上.步()) {
     case 印步::入口:
-      if (!在列中(配::编译调试打印标识符, 上.捕获(0))) return 上.返回(元值);
-      return 印行(上, 上.参数());
+      if (!在列中(配::编译调试打印标识符, 上.参(频道参::标识))) return 上.返回(元值);
+      return 印行(上, 上.参(频道参::消息));
     case 印步::得戳: return 取消息(上);
     case 印步::得消息: return 写行(上);
     default: 上.未知序数();
@@ -99,11 +105,12 @@ template <翊文值* 门>
 }
 
 // 编译调试条件检查 标识 检查: 检查 元 when the channel is on.
+enum class 检查参 { 标识, 检查, 参数数 };
 跳转 条件检查末(翊文值* 帧) {
-  编译帧<> 上{帧, 条件检查末};
+  编译帧<无局, 单步, 检查参> 上{帧, 条件检查末};
   if (!上.在入口()) 上.未知序数();
-  if (!在列中(配::编译调试条件检查标识符, 上.捕获(0))) return 上.返回(元值);
-  return 上.尾调用(上.参数(), 元值);
+  if (!在列中(配::编译调试条件检查标识符, 上.参(检查参::标识))) return 上.返回(元值);
+  return 上.尾调用(上.参(检查参::检查), 元值);
 }
 
 void 填() {

@@ -18,11 +18,13 @@ namespace {
 // of several characters; any other character is a keyword of its own.
 翊文值 组件列(const std::string& 式) {
   std::vector<翊文值> v;
-  翊文值 数组 = 翊文_获取通字符(测试::串(式));
   std::string 合;
   bool 在合 = false;
-  for (int64_t i = 0; i < 整数值(元组项(数组, 1)); ++i) {
-    std::string c = 测试::文(元组项(元组项(数组, 0), (uint64_t)i));
+  for (size_t i = 0; i < 式.size();) {
+    size_t n = 1;
+    while (i + n < 式.size() && 是续字节((unsigned char)式[i + n])) ++n;
+    std::string c = 式.substr(i, n);
+    i += n;
     if (c == "「") { 在合 = true; 合.clear(); continue; }
     if (c == "」") { 在合 = false; v.push_back(字符串组件构::造(测试::串(合))); continue; }
     if (在合) { 合 += c; continue; }
@@ -41,7 +43,7 @@ std::string 读数(翊文值 l) {
   for (翊文值 对 : 测试::列元素(l)) {
     if (!r.empty()) r += " ";
     if (!符序记录::是(对)) return r + "（不是符序）";
-    r += 文(构造操作符构::取<3>(符序记录::取(对, 符序域::符))) + "." +
+    r += 文(构造操作符构::符名(符序记录::取(对, 符序域::符))) + "." +
          std::to_string(整数值(符序记录::取(对, 符序域::序数)));
   }
   return r;
@@ -65,7 +67,7 @@ TEST_F(运行时测试, 操作符的字段) {
   EXPECT_EQ(整数值(测试::求值(操::获取阐述, {甲})), 99);
   EXPECT_EQ(文(测试::求值(操::获取符名, {甲})), "〇之〇");
   翊文值 组 = 测试::求值(操::获取所有组件, {甲});
-  EXPECT_EQ(组.载荷, 构造操作符构::取<0>(甲).载荷);
+  EXPECT_EQ(组.载荷, 构造操作符构::组(甲).载荷);
 }
 
 TEST_F(运行时测试, 操作符是开放的) {
@@ -172,7 +174,7 @@ TEST_F(运行时测试, 随后的绑定信息) {
       EXPECT_TRUE(可无构::是(r));
     } else {
       ASSERT_TRUE(可有构::是(r));
-      EXPECT_EQ(文(字符串组件构::取<0>(可有构::取<0>(r))), e.果);
+      EXPECT_EQ(文(字符串组件构::关键词(可有构::值(r))), e.果);
     }
   }
   EXPECT_EQ(测试::所抛(操::获取随后的绑定信息, {符("x", "承□而〇", 1), 整数(-2)}), "索引异常");

@@ -18,12 +18,13 @@ int 调用数;
 
 // A message: counts its calls and gives the captured text, or raises "坏"
 // when it captured no string.
+enum class 消息参 { 文, 元, 参数数 };
 跳转 消息码(翊文值* 帧) {
-  编译帧<> 上{帧, 消息码};
+  编译帧<无局, 单步, 消息参> 上{帧, 消息码};
   if (!上.在入口()) 上.未知序数();
   ++调用数;
-  if (!是串(上.捕获(0))) return 上.事故("坏");
-  return 上.返回(上.捕获(0));
+  if (!是串(上.参(消息参::文))) return 上.事故("坏");
+  return 上.返回(上.参(消息参::文));
 }
 翊文值 消息(const std::string& s) { return 造元组({函数指针值(消息码), 测试::串(s)}); }
 翊文值 坏消息() { return 造元组({函数指针值(消息码), 整数(0)}); }
@@ -33,7 +34,7 @@ struct 写出 {
   std::string 错;
 };
 template <class F>
-写出 捕获(F f) {
+写出 截获(F f) {
   ::testing::internal::CaptureStderr();
   应用结果 r = f();
   return {r, ::testing::internal::GetCapturedStderr()};
@@ -65,7 +66,7 @@ TEST_F(编译期输出测试, 级别打印行的闸门) {
       SCOPED_TRACE(开);
       翊文_写入引用(常爻(开), *e.闸);
       调用数 = 0;
-      写出 w = 捕获([&] { return 测试::应用(*e.印, {消息("abc")}); });
+      写出 w = 截获([&] { return 测试::应用(*e.印, {消息("abc")}); });
       ASSERT_FALSE(w.果.抛出);
       EXPECT_EQ(种类(w.果.值), 种_空值);
       EXPECT_EQ(调用数, 开 ? 1 : 0);
@@ -83,7 +84,7 @@ TEST_F(编译期输出测试, 级别打印行的闸门) {
 
 TEST_F(编译期输出测试, 空消息只写时间戳) {
   翊文_写入引用(常爻(true), 配::打印详细调试信息);
-  写出 w = 捕获([] { return 测试::应用(出::详细调试打印行, {消息("")}); });
+  写出 w = 截获([] { return 测试::应用(出::详细调试打印行, {消息("")}); });
   std::smatch m;
   ASSERT_TRUE(std::regex_match(w.错, m, 行式)) << w.错;
   EXPECT_EQ(m[1].str(), "");
@@ -92,7 +93,7 @@ TEST_F(编译期输出测试, 空消息只写时间戳) {
 
 TEST_F(编译期输出测试, 消息出错则不写) {
   翊文_写入引用(常爻(true), 配::打印详细调试信息);
-  写出 w = 捕获([] { return 测试::应用(出::详细调试打印行, {坏消息()}); });
+  写出 w = 截获([] { return 测试::应用(出::详细调试打印行, {坏消息()}); });
   ASSERT_TRUE(w.果.抛出);
   EXPECT_EQ(测试::文(w.果.值), "坏");
   EXPECT_EQ(w.错, "");
@@ -107,7 +108,7 @@ TEST_F(编译期输出测试, 频道打印行只认整个标识) {
                       例{{"a", "log_print_tree", "b"}, true}}) {
     翊文_写入引用(树测::串列(e.频道), 配::编译调试打印标识符);
     调用数 = 0;
-    写出 w = 捕获([] { return 测试::应用(出::编译调试打印行, {测试::串("log_print_tree"), 消息("x")}); });
+    写出 w = 截获([] { return 测试::应用(出::编译调试打印行, {测试::串("log_print_tree"), 消息("x")}); });
     ASSERT_FALSE(w.果.抛出);
     EXPECT_EQ(调用数, e.写 ? 1 : 0);
     std::smatch m;
@@ -121,7 +122,7 @@ TEST_F(编译期输出测试, 频道打印行只认整个标识) {
   // The condition list is another list.
   翊文_写入引用(罄(), 配::编译调试打印标识符);
   翊文_写入引用(树测::串列({"log_print_tree"}), 配::编译调试条件检查标识符);
-  写出 w = 捕获([] { return 测试::应用(出::编译调试打印行, {测试::串("log_print_tree"), 消息("x")}); });
+  写出 w = 截获([] { return 测试::应用(出::编译调试打印行, {测试::串("log_print_tree"), 消息("x")}); });
   EXPECT_EQ(w.错, "");
 }
 
@@ -129,7 +130,7 @@ TEST_F(编译期输出测试, 条件检查返回检查的结果) {
   for (bool 开 : {false, true}) {
     翊文_写入引用(开 ? 树测::串列({"chk"}) : 罄(), 配::编译调试条件检查标识符);
     调用数 = 0;
-    写出 w = 捕获([] { return 测试::应用(出::编译调试条件检查, {测试::串("chk"), 消息("结果")}); });
+    写出 w = 截获([] { return 测试::应用(出::编译调试条件检查, {测试::串("chk"), 消息("结果")}); });
     ASSERT_FALSE(w.果.抛出);
     EXPECT_EQ(调用数, 开 ? 1 : 0);
     if (开) {

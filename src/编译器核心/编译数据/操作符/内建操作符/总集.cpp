@@ -17,8 +17,9 @@ namespace {
 namespace 树 = 抽象绑定树结构::抽象语法树;
 namespace 列 = 标准库::数据结构::多态列;
 
-// The elaboration of the constant 参[0]: its node, whatever the arguments.
-翊文值 常量阐述体(const 翊文值* 参) { return 可有构::造(式节点构::造(内建节点构::造(参[0]), 罄())); }
+// The elaboration of the constant: its node, whatever the file and the
+// arguments.
+翊文值 常量阐述体(翊文值 常量, 翊文值, 翊文值) { return 可有构::造(式节点构::造(内建节点构::造(常量), 罄())); }
 
 // The operator of one constant: its printed name as the one keyword, then a
 // fresh id, then the elaboration, then the printed name again as template.
@@ -34,7 +35,7 @@ enum class 常量符步 { 入口 = 1, 得键, 得级, 得阐述, 得符名 };
       return 上.调用(拓展库::顺序标识符::顺序标识符::下个序数, 元值, 常量符步::得级);
     case 常量符步::得级:
       上[级] = 上.结果();
-      return 上.调用(原生定义<3, 常量阐述体>(), 上.参数(), 常量符步::得阐述);
+      return 上.调用(原生定义<常量阐述体>(), 上.参数(), 常量符步::得阐述);
     case 常量符步::得阐述:
       上[阐述] = 上.结果();
       return 上.调用(树::内建常量表示方法::内建常量表示, 上.参数(), 常量符步::得符名);

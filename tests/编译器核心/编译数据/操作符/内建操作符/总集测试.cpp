@@ -28,9 +28,9 @@ TEST_F(运行时测试, 内建常量的操作符) {
   ASSERT_EQ(元.size(), 16u);
   for (size_t i = 0; i < 16; ++i) {
     SCOPED_TRACE(常量名[i]);
-    EXPECT_EQ(测试::文(构造操作符构::取<3>(元[i])), 常量名[i]);
-    EXPECT_EQ(符测::组件文(构造操作符构::取<0>(元[i])), 常量名[i]);  // one keyword, brackets and all
-    EXPECT_EQ(整数值(构造操作符构::取<1>(元[i])), (int64_t)i + 42);
+    EXPECT_EQ(测试::文(构造操作符构::符名(元[i])), 常量名[i]);
+    EXPECT_EQ(符测::组件文(构造操作符构::组(元[i])), 常量名[i]);  // one keyword, brackets and all
+    EXPECT_EQ(整数值(构造操作符构::级(元[i])), (int64_t)i + 42);
   }
   // Any argument list gives the constant's node.
   for (size_t i = 0; i < 16; ++i) {
@@ -47,13 +47,13 @@ TEST_F(运行时测试, 默认操作符) {
   std::vector<翊文值> 文言 = 测试::列元素(集::文言符集);
   ASSERT_EQ(元.size(), 57u);
   for (size_t i = 0; i < 41; ++i) EXPECT_EQ(元[i].载荷, 文言[i].载荷) << i;
-  EXPECT_EQ(测试::文(构造操作符构::取<3>(元[41])), "《《内建类型：字符串》》");
-  EXPECT_EQ(测试::文(构造操作符构::取<3>(元[56])), "《《内建函数：以当前续延调用》》");
+  EXPECT_EQ(测试::文(构造操作符构::符名(元[41])), "《《内建类型：字符串》》");
+  EXPECT_EQ(测试::文(构造操作符构::符名(元[56])), "《《内建函数：以当前续延调用》》");
   std::set<std::string> 名;
   std::set<int64_t> 级;
   for (翊文值 符 : 元) {
-    名.insert(测试::文(构造操作符构::取<3>(符)));
-    级.insert(整数值(构造操作符构::取<1>(符)));
+    名.insert(测试::文(构造操作符构::符名(符)));
+    级.insert(整数值(构造操作符构::级(符)));
   }
   EXPECT_EQ(名.size(), 57u);
   ASSERT_EQ(级.size(), 57u);
@@ -67,7 +67,7 @@ std::string 读法(翊文值 l) {
   for (翊文值 对 : 测试::列元素(l)) {
     if (!r.empty()) r += " ";
     if (!符序记录::是(对)) return r + "（不是符序）";
-    r += 测试::文(构造操作符构::取<3>(符序记录::取(对, 符序域::符))) + "." +
+    r += 测试::文(构造操作符构::符名(符序记录::取(对, 符序域::符))) + "." +
          std::to_string(整数值(符序记录::取(对, 符序域::序数)));
   }
   return r;
