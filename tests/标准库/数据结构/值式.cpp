@@ -10,12 +10,12 @@ void 记(const std::string& 事) { 记录.push_back(事); }
 std::string 数(翊文值 v) { return std::to_string(整数值(v)); }
 
 namespace {
-翊文值 等体(const 翊文值* a) {
-  记("等" + 数(a[0]) + "," + 数(a[1]));
-  return 爻(整数值(a[0]) == 整数值(a[1]));
+翊文值 等体(翊文值 a, 翊文值 b) {
+  记("等" + 数(a) + "," + 数(b));
+  return 爻(整数值(a) == 整数值(b));
 }
 }  // namespace
-翊文值 等() { return 原生定义<2, 等体>(); }
+翊文值 等() { return 原生定义<等体>(); }
 
 namespace {
 
@@ -115,7 +115,7 @@ void 写入(翊文值 v, std::string& 出) {
   }
   if (v.标签 == 可有构::标签) {
     出 += "可有(";
-    写入(可有构::取<0>(v), 出);
+    写入(可有构::值(v), 出);
     出 += ")";
   } else if (v.标签 == 可无构::标签) {
     出 += "可无";

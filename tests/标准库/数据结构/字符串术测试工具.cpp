@@ -60,7 +60,7 @@ void 核对(const std::vector<例>& 表) {
       if (o->has_value()) {
         ASSERT_TRUE(可有构::是(r.值));
         EXPECT_EQ(r.值.标签, 可有构::标签);
-        EXPECT_EQ(整数值(可有构::取<0>(r.值)), **o);
+        EXPECT_EQ(整数值(可有构::值(r.值)), **o);
       } else {
         EXPECT_TRUE(可无构::是(r.值));
         EXPECT_EQ(r.值.标签, 可无构::标签);

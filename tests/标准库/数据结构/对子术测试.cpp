@@ -36,12 +36,15 @@ template <char 名>
   return 上.事故("停");
 }
 
+// The arguments of the two-argument helpers.
+enum class 二参 { 甲, 乙, 参数数 };
+
 // a ↦ b ↦ 10a + b, each stage recorded.
 跳转 合二末(翊文值* 帧) {
-  编译帧<> 上{帧, 合二末};
+  编译帧<无局, 单步, 二参> 上{帧, 合二末};
   if (!上.在入口()) 上.未知序数();
   记录.push_back("二" + 数(上.参数()));
-  return 上.返回(整数(整数值(上.捕获(0)) * 10 + 整数值(上.参数())));
+  return 上.返回(整数(整数值(上.参(二参::甲)) * 10 + 整数值(上.参(二参::乙))));
 }
 跳转 合一码(翊文值* 帧) {
   编译帧<> 上{帧, 合一码};
@@ -53,10 +56,11 @@ template <char 名>
 // a ↦ b ↦ a = b, recorded with its arguments in order under a name.
 template <char 名>
 跳转 等末(翊文值* 帧) {
-  编译帧<> 上{帧, 等末<名>};
+  编译帧<无局, 单步, 二参> 上{帧, 等末<名>};
   if (!上.在入口()) 上.未知序数();
-  记录.push_back(std::string(1, 名) + 数(上.捕获(0)) + "," + 数(上.参数()));
-  return 上.返回(爻(整数值(上.捕获(0)) == 整数值(上.参数())));
+  翊文值 a = 上.参(二参::甲), b = 上.参(二参::乙);
+  记录.push_back(std::string(1, 名) + 数(a) + "," + 数(b));
+  return 上.返回(爻(整数值(a) == 整数值(b)));
 }
 
 // s ↦ s, recorded.
@@ -70,9 +74,9 @@ template <char 名>
 // a ↦ b ↦ b at a = 0, else 解构二对子 (a − 1, b + 1) itself as its last
 // action: constant stack only when the second application is a tail call.
 跳转 递归二末(翊文值* 帧) {
-  编译帧<> 上{帧, 递归二末};
+  编译帧<无局, 单步, 二参> 上{帧, 递归二末};
   if (!上.在入口()) 上.未知序数();
-  int64_t a = 整数值(上.捕获(0)), b = 整数值(上.参数());
+  int64_t a = 整数值(上.参(二参::甲)), b = 整数值(上.参(二参::乙));
   if (a == 0) return 上.返回(整数(b));
   return 上.依次尾调用(对::解构二对子, {二对子::造({整数(a - 1), 整数(b + 1)}), 柯里定义<2, 递归二末>()});
 }
