@@ -25,11 +25,6 @@ inline 翊文值 文(翊文值 流) { return 流组::取(流, 流域::文); }
 inline 翊文值 长(翊文值 流) { return 流组::取(流, 流域::长); }
 inline 翊文值 位(翊文值 流) { return 流组::取(流, 流域::位); }
 
-// What the runtime's read of a quoted text gives: the text and the bytes it
-// took, both quotes included.
-enum class 癸象读域 { 文, 用, 域数 };
-using 癸象读 = 元组记录<癸象读域>;
-
 // The same text and length, the position moved on by n bytes (wrapping).
 翊文值 前移(翊文值 流, int64_t n) {
   翊文值 新位 = 整数(整数加值(整数值(位(流)), n));

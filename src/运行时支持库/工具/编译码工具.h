@@ -547,6 +547,20 @@ template <unsigned N, 翊文代码 末, unsigned 别 = 0>
   }
 }
 
+// A closure of the curried definition whose last stage is 末 (N arguments),
+// applied to the first few of them: what as many applications through its
+// stages give.
+template <unsigned N, 翊文代码 末>
+翊文值 偏用(std::initializer_list<翊文值> 参) {
+  static_assert(N >= 2);
+  if (参.size() == 0 || 参.size() >= N) 报错并中止("部分应用的参数个数与定义不符");
+  翊文值* p = 分配槽(参.size() + 1);
+  p[0] = 函数指针值(柯里阶段<N, 末>);
+  uint64_t i = 1;
+  for (翊文值 v : 参) p[i++] = v;
+  return 元组值(p, 参.size() + 1);
+}
+
 // A definition whose whole work is native: 体 is a C++ function of its
 // arguments, in application order, each a 翊文值:
 //   翊文值 前缀体(翊文值 串, 翊文值 长);  ...  原生定义<前缀体>()

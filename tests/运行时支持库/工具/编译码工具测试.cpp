@@ -204,6 +204,11 @@ TEST_F(运行时测试, 直接全调用与逐阶段调用所见相同) {
   EXPECT_EQ(逐阶段[4], 3);
   EXPECT_EQ(所见(调三元码<0>), 逐阶段);
   EXPECT_EQ(所见(调三元码<1>), 逐阶段);
+  // A partial application built at once is the closure the stages build.
+  翊文值 t = 测试::求值(偏用<3, 三元末>({整数(1)}), {整数(2), 整数(3)});
+  std::vector<int64_t> 偏;
+  for (uint64_t i = 0; i < 计数(t); ++i) 偏.push_back(整数值(元组项(t, i)));
+  EXPECT_EQ(偏, 逐阶段);
 }
 
 // 六元 a b c d e f: its arguments in the order they came, as a tuple.

@@ -67,18 +67,6 @@ using 名体 = 元组记录<名体域>;
 // name the tree modules and their users know it by.
 using ::工作栈;
 
-// A closure of the curried definition whose last stage is 末 (N arguments),
-// applied to the first few of them.
-template <unsigned N, 翊文代码 末>
-翊文值 偏用(std::initializer_list<翊文值> 参) {
-  static_assert(N >= 2);
-  翊文值* p = 分配槽(参.size() + 1);
-  p[0] = 函数指针值(柯里阶段<N, 末>);
-  uint64_t i = 1;
-  for (翊文值 v : 参) p[i++] = v;
-  return 元组值(p, 参.size() + 1);
-}
-
 // What a visit of a tree walk asks next.
 enum class 遍 { 下, 跳, 停 };  // go below, skip what is below, stop the walk
 
