@@ -1144,6 +1144,16 @@ template <> struct 入口参<移位入口> { using 名 = 移位参; };
 template <> struct 入口参<单步入口> { using 名 = 单步参; };
 template <> struct 入口参<所有入口> { using 名 = 所有参; };
 template <> struct 入口参<解析入口> { using 名 = 解析体参; };
+// Argument a of the running entry, as 编译帧::参 reads it (the earlier ones
+// captured, slot i + 1 of the closure, the last in the argument slot): the
+// machine's view names no arguments, and a second view at the entry costs
+// the handlers their inlining.
+template <class 参名>
+翊文值 入口参数(const 机帧& 上, 参名 a) {
+  constexpr unsigned 数 = (unsigned)参名::参数数;
+  unsigned i = (unsigned)a;
+  return i + 1 < 数 ? 槽址(上.闭包())[i + 1] : 上.参数();
+}
 
 template <入口 种>
 跳转 机末(翊文值* 帧) {
@@ -1153,35 +1163,31 @@ template <入口 种>
   try {
     switch (上.步()) {
       case 机步::入口: {
-        // The machine's view does not name the arguments; this one reads
-        // them. Opened before anything is written: at the entry it nulls
-        // the locals too.
         using 参 = typename 入口参<种>::名;
-        编译帧<机局, 机步, 参> 入{帧, 机末<种>};
         m.始();
-        上[文件] = 入.参(参::文件);
+        上[文件] = 入口参数(上, 参::文件);
         if constexpr (种 == 尾规约入口) {
-          m.推务(尾规约, {入.参(参::栈)});
+          m.推务(尾规约, {入口参数(上, 参::栈)});
         } else if constexpr (种 == 符规约入口) {
-          m.推务(符规约, {入.参(参::栈), 入.参(参::入)});
+          m.推务(符规约, {入口参数(上, 参::栈), 入口参数(上, 参::入)});
         } else if constexpr (种 == 移位入口) {
-          m.推务(移位, {入.参(参::栈), 入.参(参::新栈素们)});
+          m.推务(移位, {入口参数(上, 参::栈), 入口参数(上, 参::新栈素们)});
         } else if constexpr (种 == 单步入口) {
-          上[记录] = 入.参(参::记录失败);
-          m.推务(单步, {入.参(参::已有), 入.参(参::输入)});
+          上[记录] = 入口参数(上, 参::记录失败);
+          m.推务(单步, {入口参数(上, 参::已有), 入口参数(上, 参::输入)});
         } else if constexpr (种 == 所有入口) {
-          上[记录] = 入.参(参::记录失败);
+          上[记录] = 入口参数(上, 参::记录失败);
           // The results so far, newest first, before the ones found here.
-          上[甲] = 入.参(参::已有结果);
+          上[甲] = 入口参数(上, 参::已有结果);
           上[乙] = 罄();
           倒接(上, 甲, 乙);
-          m.推务(所有, {入.参(参::待处理理解), 罄(), 上[乙]});
+          m.推务(所有, {入口参数(上, 参::待处理理解), 罄(), 上[乙]});
         } else {
-          翊文值 词法列 = 入.参(参::词法列);
+          翊文值 词法列 = 入口参数(上, 参::词法列);
           上[延] = 常爻(true);
           上[甲] = 翊文_新建引用(罄());
           m.推务(解析结束, {词法列, 上[甲]});
-          翊文值 始 = 单列(理解记::造({罄(), 入.参(参::词法列)}));
+          翊文值 始 = 单列(理解记::造({罄(), 入口参数(上, 参::词法列)}));
           m.推务(所有, {始, 罄(), 罄()});
           m.推务(设记录, {});
           return 上.调用(记录失败定义(), 上[甲], 机步::得值);
