@@ -4,7 +4,7 @@
 // attachment of a statement's comment tokens to its identifier and string
 // tokens.
 #pragma once
-#include "值.h"
+#include "编译码工具.h"
 
 namespace 编译器核心::编译步骤::语法分析::注释操作 {
 extern 翊文值 表达式是词法注释;
@@ -30,4 +30,24 @@ extern 翊文值 附着语句内部注释;
 extern 翊文值 分离语句开头注释;
 extern 翊文值 分离语句末尾注释;
 跳转 初始化(翊文值* 帧);
+
+// What the attachment operations give.
+// 向词法列最近承载元素添加注释: whether a carrier was found, and the tokens.
+enum class 承载域 { 找到, 式们, 域数 };
+using 承载果 = 元组记录<承载域>;
+// 附着后置词法注释, 附着前置词法注释: the tokens, and the texts that found
+// no carrier.
+enum class 附着域 { 式们, 无归属, 域数 };
+using 附着果 = 元组记录<附着域>;
+// 附着语句内部注释: the tokens, the leading and the trailing texts without
+// a carrier.
+enum class 内部附着域 { 式们, 前置无归属, 后置无归属, 域数 };
+using 内部附着果 = 元组记录<内部附着域>;
+// 分离语句开头注释: the texts of the comment tokens at the front, the rest.
+enum class 开头域 { 注释们, 余下, 域数 };
+using 开头果 = 元组记录<开头域>;
+// 分离语句末尾注释: the tokens before the comment tokens that end the list,
+// their texts.
+enum class 末尾域 { 式们, 注释们, 域数 };
+using 末尾果 = 元组记录<末尾域>;
 }  // namespace 编译器核心::编译步骤::语法分析::注释操作

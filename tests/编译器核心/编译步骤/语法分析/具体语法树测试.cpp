@@ -36,7 +36,7 @@ TEST_F(运行时测试, 顶层匹配) {
       EXPECT_TRUE(可无构::是(r));
     } else {
       ASSERT_TRUE(可有构::是(r));
-      EXPECT_EQ(树测::描述列(可有构::取<0>(r)), e.果);
+      EXPECT_EQ(树测::描述列(可有构::值(r)), e.果);
     }
   }
   // A one-character token carrying comments does not match.
@@ -47,7 +47,7 @@ TEST_F(运行时测试, 顶层匹配) {
   登记(入);
   入 = 树测::式列({树测::字("若"), 树测::字("则")});
   翊文值 r = 测试::求值(具::顶层匹配, {入, 树测::串列({"若"})});
-  EXPECT_EQ(可有构::取<0>(r).载荷, 尾(入).载荷);
+  EXPECT_EQ(可有构::值(r).载荷, 尾(入).载荷);
 }
 
 }  // namespace

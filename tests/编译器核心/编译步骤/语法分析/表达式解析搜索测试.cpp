@@ -26,7 +26,7 @@ using namespace 解测;
 // The expression, a blank and the markup of a statement.
 std::string 解析文(const std::string& 源) {
   翊文值 r = 测试::求值(解::进行解析及语义标记, {测试::串("f"), 词法(源)});
-  return 树测::描述(元组项(r, 0)) + " " + 标记文(元组项(r, 1));
+  return 树测::描述(解::结果记::取(r, 解::结果域::式)) + " " + 标记文(解::结果记::取(r, 解::结果域::标记));
 }
 std::string 所抛(const std::string& 源) { return 测试::所抛(解::进行解析及语义标记, {测试::串("f"), 词法(源)}); }
 // The tree 进行解析 gives for a statement.
@@ -63,7 +63,7 @@ TEST_F(运行时测试, 解析的入口) {
   EXPECT_EQ(树测::描述(测试::求值(解::解表达式默认操作符, {测试::串("f"), 词列})), 式);
   EXPECT_EQ(树测::描述(测试::求值(解::解表达式, {词列})), 式);
   翊文值 r = 测试::求值(解::解表达式默认操作符及语义标记, {测试::串("f"), 词列});
-  EXPECT_EQ(树测::描述(元组项(r, 0)), 式);
+  EXPECT_EQ(树测::描述(解::结果记::取(r, 解::结果域::式)), 式);
   // The forward cells hold the two entries once the module has started.
   EXPECT_EQ(翊文_读取引用(合::解表达式引用).载荷, 解::解表达式.载荷);
   EXPECT_EQ(翊文_读取引用(合::解表达式默认操作符引用).载荷, 解::解表达式默认操作符.载荷);
