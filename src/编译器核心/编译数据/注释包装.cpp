@@ -18,7 +18,7 @@ namespace {
 // The expression whose comments move, then the one they move onto.
 enum class 转移参 { 源, 目标, 参数数 };
 
-翊文值 转移表层注释体(原生帧<转移参, 注局>& 上) {
+翊文值 转移表层注释体(注帧<转移参>& 上) {
   using enum 注局;
   上[式] = 上.参(转移参::目标);
   上[前] = 表层注释(上.参(转移参::源), 0);

@@ -24,11 +24,8 @@ enum class 注局 {
   余, 反已有, 承载, 待, 尾段, 无归属,  // the attachment passes
   甲, 乙, 局数
 };
-// TRANSITIONAL: by argument count, as the parse steps' comment module still
-// takes it; it becomes `template <class 参名> using 注帧 = 原生帧<参名, 注局>;`
-// once that module names its arguments (转移表层注释 here already does).
-template <unsigned N>
-using 注帧 = 数参原生帧<N, 注局>;
+template <class 参名>
+using 注帧 = 原生帧<参名, 注局>;
 
 // A copy of the list in 源 followed by the list in 末, all three locals.
 template <class 帧>

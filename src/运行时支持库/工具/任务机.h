@@ -22,7 +22,7 @@
 //   enum class 机局 { 甲, 乙, 机区, 局数 = 机区 + 任务机槽数(4, 4) };
 //   enum class 机步 { 入口 = 1, 得值 };
 //   enum 码 : int64_t { 甲务 = 1, 乙务, 码数 };
-//   using 机 = 任务机<机局, 机步, 机局::机区, 码, 4, 4>;  // and its 参名, if it has several
+//   using 机 = 任务机<机局, 机步, 机局::机区, 码, 4, 4>;
 //   跳转 甲务处理(机::帧& 上, 机& m);  // ... one per code
 //   constexpr 机::处理表<码数> 表 = [] { 机::处理表<码数> t{}; t[甲务] = 甲务处理; ...; return t; }();
 //
@@ -51,13 +51,13 @@
 // The locals a task machine with 项数 items a task and 环数 ring entries takes.
 constexpr unsigned 任务机槽数(unsigned 项数, unsigned 环数) { return 6 + 项数 + 环数 * (项数 + 2); }
 
-template <class 局, class 步, 局 基, class 码, unsigned 项数, unsigned 环数, class 参名 = 无参>
+template <class 局, class 步, 局 基, class 码, unsigned 项数, unsigned 环数>
 struct 任务机 {
   static_assert(项数 >= 1 && 环数 >= 1);
   static_assert((unsigned)局::局数 == (unsigned)基 + 任务机槽数(项数, 环数),
                 "the machine's locals end the frame: 局数 = 基 + 任务机槽数(项数, 环数)");
 
-  using 帧 = 编译帧<局, 步, 参名>;
+  using 帧 = 编译帧<局, 步>;
   // A handler runs the current task; it returns 继续() or the jump of a call.
   using 处理 = 跳转 (*)(帧& 上, 任务机& 机);
   template <std::size_t N>
@@ -77,8 +77,13 @@ struct 任务机 {
     槽(缓数位) = 整数(0);
   }
 
-  // Item i (from 1) of the task being run.
-  翊文值 项(unsigned i) const { return 槽(当位 + i - 1); }
+  // Item 名 of the task being run: each code names its items, in the order
+  // its pushes give them, by an enum class of its own.
+  template <class 名>
+  翊文值 项(名 i) const {
+    static_assert(std::is_enum_v<名>, "a task's items are read by name");
+    return 槽(当位 + (unsigned)i);
+  }
 
   void 推务(码 k, std::initializer_list<翊文值> 项们) {
     uint64_t 底 = 数值(缓底位), 数 = 数值(缓数位);

@@ -126,7 +126,10 @@ struct 构造器 {
     }
   }
   static bool 是(翊文值 v) { return 是构造(v, 号_); }
-  // Field i, read by the descriptor's own named readers (构造字段 below).
+
+ protected:
+  // Field i, for the descriptor's own named readers (构造字段 below): no
+  // code outside a descriptor reads a field by its number.
   template <unsigned i>
   static 翊文值& 取(翊文值 v) {
     static_assert(i < 数_, "field index beyond this constructor");
@@ -399,6 +402,18 @@ inline void 查分配额(const 分配额& 额) {
   if (垃圾回收次数 != 额.回收数 || reinterpret_cast<uintptr_t>(翊文_当前分配指针) > 额.止) 分配超额();
 }
 
+// Argument a of the running function, of the enum class 参名 (whose last
+// enumerator is 参数数, the count), in application order: the earlier ones
+// are captured in its closure, the last one is in the argument slot. A
+// function reads its own as 上.参(a); this serves frame views that functions
+// of different arguments share.
+template <class 参名>
+翊文值 实参(const 帧基& 上, 参名 a) {
+  constexpr unsigned 数 = (unsigned)参名::参数数;
+  unsigned i = (unsigned)a;
+  return i + 1 < 数 ? 上.捕获(i) : 上.参数();
+}
+
 // No locals.
 enum class 无局 { 局数 };
 // No step but the entry.
@@ -432,10 +447,9 @@ struct 编译帧 : 帧基 {
   步骤 步() const { return (步骤)序数(); }
   // Argument a: the earlier ones are captured in the closure, the last one is
   // in the argument slot (参数槽()), so it reads null once that is dropped.
-  翊文值 参(参名 a) const {
-    unsigned i = (unsigned)a;
-    return i + 1 < 参数个数 ? 帧基::捕获(i) : 参数();
-  }
+  翊文值 参(参名 a) const { return 实参(*this, a); }
+  // The captured values are read by name (参), never by number.
+  翊文值 捕获(unsigned) const = delete;
 
   // The calls of 帧基, each resuming at a named step.
   跳转 调用(翊文值 c, 翊文值 a, 步骤 续) const { return 帧基::调用(c, a, (int64_t)续); }
@@ -619,29 +633,6 @@ template <class 构, auto 区 = 0>
   }
 }
 
-// TRANSITIONAL: bodies that read their arguments from an array.
-using 原生体 = 翊文值 (*)(const 翊文值* 参);
-
-template <unsigned N, 原生体 体>
-跳转 原生末(翊文值* 帧) {
-  编译帧<> 上{帧, 原生末<N, 体>};
-  if (!上.在入口()) 上.未知序数();
-  翊文值 参[N];
-  for (unsigned i = 0; i + 1 < N; ++i) 参[i] = 上.捕获(i);
-  参[N - 1] = 上.参数();
-  上.发布();
-  try {
-    return 上.返回(体(参));
-  } catch (const 翊文事故& e) {
-    return 上.事故(e.消息);
-  }
-}
-
-template <unsigned N, 原生体 体, unsigned 别 = 0>
-翊文值 原生定义() {
-  return 柯里定义<N, 原生末<N, 体>, 别>();
-}
-
 // The frame of a native definition whose arguments are named by 参名 (无参:
 // one, read as 参数()), with the locals 局. Its arguments stay in the frame
 // (captured values and the argument slot), so 参 reads them afresh after
@@ -665,31 +656,6 @@ template <class 参名, class 局, 翊文值 (*体)(原生帧<参名, 局>&)>
 template <class 参名, class 局, 翊文值 (*体)(原生帧<参名, 局>&), unsigned 别 = 0>
 翊文值 原生帧定义() {
   return 柯里定义<原生帧<参名, 局>::参数个数, 原生帧末<参名, 局, 体>, 别>();
-}
-
-// TRANSITIONAL: the frame of a native definition with N arguments by number.
-template <unsigned N, class 局, class 步骤 = 单步>
-struct 数参原生帧 : 编译帧<局, 步骤> {
-  using 编译帧<局, 步骤>::编译帧;
-  翊文值 参(unsigned i) const { return i + 1 < N ? this->捕获(i) : this->参数(); }
-};
-
-template <unsigned N, class 局, 翊文值 (*体)(数参原生帧<N, 局>&)>
-跳转 数参原生帧末(翊文值* 帧) {
-  数参原生帧<N, 局> 上{帧, 数参原生帧末<N, 局, 体>};
-  if (!上.在入口()) 上.未知序数();
-  上.发布();
-  try {
-    翊文值 v = 体(上);
-    return 上.返回(v);
-  } catch (const 翊文事故& e) {
-    return 上.事故(e.消息);
-  }
-}
-
-template <unsigned N, class 局, 翊文值 (*体)(数参原生帧<N, 局>&), unsigned 别 = 0>
-翊文值 数参原生帧定义() {
-  return 柯里定义<N, 数参原生帧末<N, 局, 体>, 别>();
 }
 
 // Registers a module's definition slot as a root, then fills it.

@@ -37,6 +37,7 @@ using 编译数据::注释包装::列匹配;
 using 编译数据::注释包装::长;
 using 编译数据::注释包装::表层注释;
 using 编译数据::注释包装::注局;
+using 编译数据::注释包装::注帧;
 using 编译数据::注释包装::加注释;
 using 编译数据::注释包装::抄接;
 using 编译数据::注释包装::转移表层注释定义;
@@ -46,10 +47,6 @@ constexpr uint64_t 顶层注释 = 顶层注释节点构::号;
 
 #define 方向匹配 匹配失败文本("（方向）：前置注释 ⇒ …；后置注释 ⇒ …")
 #define 单元匹配 匹配失败文本("（单元）：构造带注释编译单元 声明列 文件尾注释 ⇒ …")
-
-// The frame of the operations that build in proportion to their input.
-template <class 参名>
-using 注帧 = 原生帧<参名, 注局>;
 
 // The text or the direction of a comment token.
 翊文值 查注释词(翊文值 式) {

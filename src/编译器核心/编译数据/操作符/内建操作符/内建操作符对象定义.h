@@ -132,8 +132,5 @@ template <unsigned 数, unsigned 名位, unsigned 体位, 翊文值 (*抽象)(),
 using 原生阐述函 = 翊文值 (*)(翊文值 文件, 翊文值 参数列);
 // The native body of an elaboration of this module whose whole work is
 // native, else null.
-原生阐述函 阐述原生函数(翊文值 阐述);
-// TRANSITIONAL: the same body reading the two arguments from an array, for
-// the parser's direct call until it calls 阐述原生函数.
-原生体 阐述原生体(翊文值 阐述);
+原生阐述函 阐述原生体(翊文值 阐述);
 }  // namespace 编译器核心::编译数据::操作符::内建操作符::内建操作符对象定义
