@@ -13,9 +13,10 @@ inline constexpr char 列匹配[] = 匹配失败文本("（长度 列）：罄 �
 
 // The length of a list; a node that is neither 罄 nor 缀 fails the match.
 int64_t 长(翊文值 l);
-// The leading (0) or trailing (1) texts of a kind-50 wrapper at the surface
-// of 式, else 罄.
-翊文值 表层注释(翊文值 式, unsigned i);
+// The leading or the trailing texts of a kind-50 wrapper at the surface of
+// 式, else 罄.
+翊文值 表层前置(翊文值 式);
+翊文值 表层后置(翊文值 式);
 
 // The frame of every comment operation that builds in proportion to its
 // input, here and in the parse steps' comment module.
