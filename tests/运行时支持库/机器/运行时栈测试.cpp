@@ -221,6 +221,9 @@ TEST(备页, 阈值逐窗前移而回收仍在回收点) {
 // With the helpers on, the heap a collection leaves is zeroed beside the
 // program; the collection that takes it again finds it all zero.
 TEST(备页, 留用之堆由助手清零) {
+#if defined(__SANITIZE_ADDRESS__)
+  GTEST_SKIP() << "the old heap is freed under the address sanitizer";
+#endif
   测试::准备(1);
   备页开关(true);
   if (翊文_回收压力 || !备页在用()) {
