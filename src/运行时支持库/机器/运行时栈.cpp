@@ -55,10 +55,10 @@ std::vector<uint64_t> 活跃续延栈;
 inline 翊文值* 阈值位置(翊文值* 堆, uint64_t 槽数) {
   return 堆 + (uint64_t)((double)槽数 * 90.0 / 100);
 }
-// The allocation between collections: 64 MiB, or as much as lives when that
+// The allocation between collections: 80 MiB, or as much as lives when that
 // is more, so that a collection's copying stays in proportion to the work
 // between two and the heap's widest point to a small multiple of what lives.
-constexpr uint64_t 回收间隔槽数 = 4u << 20;
+constexpr uint64_t 回收间隔槽数 = 5u << 20;
 inline bool 在当前堆(uint64_t p) {
   return p >= (uint64_t)当前堆 && p < (uint64_t)当前堆结束;
 }

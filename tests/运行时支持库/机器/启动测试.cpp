@@ -69,9 +69,9 @@ TEST(程序启动, 调试标记只认一) {
   EXPECT_EQ(最大堆大小, 0x80000000u);
   EXPECT_EQ(翊文栈结束 - 翊文栈开始, 0x2000000);
   EXPECT_EQ(翊文栈垃圾回收阈值 - 翊文栈开始, 0x2000000 * 8 / 10);
-  // The first collection comes after 64 MiB, well before 90 % of the heap.
+  // The first collection comes after 80 MiB, well before 90 % of the heap.
   if (!测试::压力()) {
-    EXPECT_EQ(翊文_当前堆垃圾回收阈值 - 当前堆, 0x400000);
+    EXPECT_EQ(翊文_当前堆垃圾回收阈值 - 当前堆, 0x500000);
   }
   测试::准备();
 }

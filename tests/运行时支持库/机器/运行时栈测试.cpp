@@ -137,14 +137,14 @@ TEST_F(回收器测试, 存活超过四成五则下次翻倍) {
   }
 }
 
-TEST(回收阈值, 存活之后至少六十四兆或存活之量且不过九成) {
-  // In slots: 64 MiB is 4 Mi slots.
+TEST(回收阈值, 存活之后至少八十兆或存活之量且不过九成) {
+  // In slots: 80 MiB is 5 Mi slots.
   constexpr uint64_t 兆 = 65536;
   翊文值* 基 = reinterpret_cast<翊文值*>(uintptr_t{1} << 40);
   struct 例 { uint64_t 堆, 存活, 阈; };
   for (例 e : {例{兆, 0, 兆 * 9 / 10},                     // a small heap: 90 %
-               例{256 * 兆, 0, 64 * 兆},                   // the first collection
-               例{256 * 兆, 10 * 兆, 74 * 兆},             // 64 MiB past what lives
+               例{256 * 兆, 0, 80 * 兆},                   // the first collection
+               例{256 * 兆, 10 * 兆, 90 * 兆},             // 80 MiB past what lives
                例{1024 * 兆, 100 * 兆, 200 * 兆},          // as much as lives past it
                例{256 * 兆, 150 * 兆, 256 * 兆 * 9 / 10}})  // never past 90 %
     EXPECT_EQ((uint64_t)(回收阈值(基, e.堆, e.存活) - 基), e.阈)
@@ -187,7 +187,7 @@ TEST(备页, 阈值逐窗前移而回收仍在回收点) {
 
   uint64_t 次 = 垃圾回收次数;
   翊文值* 点 = 取回收点();
-  EXPECT_EQ((uint64_t)(点 - 当前堆), 4u << 20);  // 64 MiB: the first collection's point
+  EXPECT_EQ((uint64_t)(点 - 当前堆), 5u << 20);  // 80 MiB: the first collection's point
   int 前移 = 0;
   while (垃圾回收次数 == 次) {
     分配槽(1000);
@@ -202,7 +202,7 @@ TEST(备页, 阈值逐窗前移而回收仍在回收点) {
       }
     }
   }
-  EXPECT_EQ(前移, 7);  // 8 windows of 8 MiB up to the point
+  EXPECT_EQ(前移, 9);  // 10 windows of 8 MiB up to the point
   // After it, a window past what lives.
   EXPECT_LT(翊文_当前分配指针 - 当前堆, 65536);
   EXPECT_EQ(翊文_当前堆垃圾回收阈值, 翊文_当前分配指针 + 备页窗槽数);
