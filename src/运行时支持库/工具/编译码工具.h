@@ -240,7 +240,7 @@ inline 跳转 进入闭包(翊文值* g, uint64_t n) {
   if (翊文_当前分配指针 > 翊文_当前堆垃圾回收阈值) {
     翊文_过回收阈值(栈指针值(g), 整数((int64_t)n));
   }
-  return {代码值(槽址(g[帧_闭包])[0]), g};
+  return {闭包码(g[帧_闭包]), g};
 }
 
 // Test-only fault injection is not here: the stress switch lives in the

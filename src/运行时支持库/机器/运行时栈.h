@@ -25,6 +25,8 @@ enum 帧位 : unsigned {
 };
 // The step the runtime enters every function at.
 inline constexpr int64_t 入口序数 = 1;
+// A closure is a tuple: its code, then what it captured.
+inline 翊文代码 闭包码(翊文值 闭包) { return 代码值(槽址(闭包)[0]); }
 
 // ---- heap -----------------------------------------------------------------
 extern 翊文值* 当前堆;

@@ -178,7 +178,7 @@ TEST(癸象深值, 十万层嵌套) {
   }
   核对("{\"a\":[1,", "[]", "]}");
   值 = 组({});
-  for (int64_t i = 0; i < n; ++i) 值 = 癸::癸象数组构::造(造缀(文("x"), 槽址(值)[0]));
+  for (int64_t i = 0; i < n; ++i) 值 = 癸::癸象数组构::造(造缀(文("x"), 癸::癸象数组构::元素(值)));
   std::string 宽 = "[";
   for (int64_t i = 0; i < n; ++i) 宽 += i ? ",\"x\"" : "\"x\"";
   EXPECT_EQ(表示(值), 宽 + "]");
@@ -201,7 +201,7 @@ TEST(癸象深值, 文本大于堆的余量) {
   EXPECT_EQ(文本.size(), 2 + 个 * 1003u - 1);
   EXPECT_EQ(文本.substr(0, 4), "[\"yy");
   // Larger than the whole heap: the heap grows to hold it.
-  值 = 槽址(值)[0];
+  值 = 癸::癸象数组构::元素(值);
   元 = 头(值);  // the collection moved it
   for (int i = 0; i < 个; ++i) 值 = 造缀(元, 值);
   值 = 癸::癸象数组构::造(值);
