@@ -131,7 +131,7 @@ void HTTP基准() {
   根[3] = 造串("http://127.0.0.1:" + std::to_string(ntohs(a.sin_port)) + "/big");
   auto t = 时钟::now();
   uint64_t 收 = 0;
-  for (int i = 0; i < 次; ++i) 收 += 串长(元组项(求(超::获取, {根[3]}), 3));
+  for (int i = 0; i < 次; ++i) 收 += 串长(超::响应记录::取(求(超::获取, {根[3]}), 超::响应域::正文));
   double s = 秒(t);
   服务.join();
   close(听);

@@ -130,7 +130,7 @@ enum class 稳定参 { 数, 路, 宽, 源, 参数数 };  // passes left, then as
 enum class 格式化局 { 源, 果, 甲, 局数 };
 enum class 格式化步 { 入口 = 1, 已稳定, 得源词, 得果词 };
 // The arguments of 格式化源码 (完整格式化末 and 格式化末): as 一次参.
-enum class 格式化参 { 路, 宽, 源, 参数数 };
+using 格式化参 = 一次参;
 
 跳转 完整格式化末(翊文值* 帧) {
   using enum 格式化局;

@@ -8,8 +8,6 @@
 // 名构::是(v), 名构::字段名(v). Fields are in declaration order; the tables
 // give them.
 #pragma once
-#include <utility>
-
 #include "编译码工具.h"
 
 // ---- 表达式 ---------------------------------------------------------------

@@ -498,6 +498,13 @@ template <class 帧>
   }
   return 果;
 }
+// The list of a runtime array's elements, the same way: its tuple goes to
+// the local 组 first.
+template <class 帧>
+翊文值 数组转列(帧& 上, 翊文值 数组, 翊文值& 组, 翊文值& 果) {
+  组 = 数组记录::取(数组, 数组域::元组);
+  return 元组转列(上, 组, 果, (uint64_t)整数值(数组记录::取(数组, 数组域::长)));
+}
 
 #define 匹配失败文本(文本) ("模式匹配错误，缺少分支：" 文本)
 
@@ -523,6 +530,14 @@ template <class 做法>
 [[noreturn]] inline void 原生匹配失败(翊文值 v, const char* 文本) {
   翊文_打印通用值(静态串("模式匹配失败式"), v);
   throw 翊文事故{文本};
+}
+
+// Field f of the record t, whose shape is checked first: a value of another
+// shape fails the match 匹配.
+template <class 域>
+翊文值 查取(翊文值 t, 域 f, const char* 匹配) {
+  if (!元组记录<域>::是(t)) 原生匹配失败(t, 匹配);
+  return 元组记录<域>::取(t, f);
 }
 
 // ---- definitions ------------------------------------------------------------

@@ -16,8 +16,6 @@ namespace {
 
 翊文值 失败(int64_t 状态) { return 多路等待记录::造({整数(状态), 运行时数组(元组值(nullptr, 0), 0)}); }
 
-bool 是元组(翊文值 v, uint64_t n) { return 种类(v) == 种_元组 && 计数(v) == n; }
-
 struct 缓冲区 {
   pollfd* 表 = nullptr;
   int64_t* 位 = nullptr;
@@ -34,7 +32,7 @@ struct 缓冲区 {
   if (时 < -1 || 时 > INT_MAX) return 失败(-EINVAL);
   // The array's shape is checked too: a count beyond its tuple would read
   // past the object.
-  if (!是元组(等待项, 2)) return 失败(-EINVAL);
+  if (!数组记录::是(等待项)) return 失败(-EINVAL);
   翊文值 元 = 数组记录::取(等待项, 数组域::元组);
   int64_t 个 = 整数值(数组记录::取(等待项, 数组域::长));
   if (个 < 0 || 个 > INT_MAX || 种类(元) != 种_元组 || 计数(元) < (uint64_t)个) return 失败(-EINVAL);
@@ -50,7 +48,7 @@ struct 缓冲区 {
   }
   for (uint64_t i = 0; i < n; ++i) {
     翊文值 项 = 元组项(元, i);
-    if (!是元组(项, 2)) return 失败(-EINVAL);
+    if (!关注项记录::是(项)) return 失败(-EINVAL);
     int64_t fd = 整数值(关注项记录::取(项, 关注项域::文件描述符)), 注 = 整数值(关注项记录::取(项, 关注项域::关注事件));
     if (fd < 0 || fd > INT_MAX || 注 < 1 || 注 > 3) return 失败(-EINVAL);
     缓.表[i].fd = (int)fd;

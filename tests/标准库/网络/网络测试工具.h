@@ -26,6 +26,7 @@ inline 果 读果(翊文值 r) {
     case 传::操作成功构::号: x.值 = 传::操作成功构::值(r); break;
     case 传::暂需等待构::号: x.值 = 传::暂需等待构::等待(r); break;
     case 传::操作失败构::号: x.值 = 传::操作失败构::错误(r); break;
+    default: ADD_FAILURE() << "操作结果的构造号不明：" << x.号;
   }
   return x;
 }

@@ -5,7 +5,6 @@
 #include <iterator>
 #include <string>
 #include <string_view>
-#include <type_traits>
 #include <vector>
 
 #include "标准库/数据结构/爻术.h"
@@ -163,12 +162,6 @@ bool 至少(翊文值 l, int64_t n) {
     if (数 == 0) return 头(l);
     l = 尾(l);
   }
-}
-// Field f of the record t, whose shape is checked first.
-template <class 域>
-翊文值 查取(翊文值 t, 域 f, const char* 匹配) {
-  if (!元组记录<域>::是(t)) 原生匹配失败(t, 匹配);
-  return 元组记录<域>::取(t, f);
 }
 // A reading (符, 序): the operator, and 序 in *序.
 翊文值 读符序(翊文值 读, int64_t* 序) {
@@ -432,7 +425,6 @@ enum class 映射起项 { 程, 参 };
 enum class 映射项 { 程, 余, 参, 反果 };  // 映射, 映射收
 enum class 映射末收项 { 反果 };
 enum class 结束项 { 词法列, 失败栈们 };  // 解析结束
-// Item i of the task being run.
 
 翊文值 单列(翊文值 v) { return 造缀(v, 罄()); }
 翊文值 文件结尾列() { return 单列(栈文件结尾构::造()); }
@@ -616,14 +608,12 @@ void 符规约步(机帧& 上, 机& m) {
   // Every candidate is decided, input readings outer, top readings inner.
   int64_t 入数 = 长(栈操作符构::符序们(上[乙]));
   int64_t 顶数 = 长(栈操作符构::符序们(头(尾(上[甲]))));
-  uint64_t 候选 = 0, 满足 = 0;
+  int64_t 满足 = 0;
   for (翊文值 i = 栈操作符构::符序们(上[乙]); 是缀(i); i = 尾(i))
-    for (翊文值 t = 栈操作符构::符序们(头(尾(上[甲]))); 是缀(t); t = 尾(t)) {
-      ++候选;
+    for (翊文值 t = 栈操作符构::符序们(头(尾(上[甲]))); 是缀(t); t = 尾(t))
       满足 += 可以规约(头(i), 头(t), 上[乙], 上[甲]);
-    }
   if (满足 == 0) return 不规约();
-  if (满足 == 候选) {
+  if (满足 == 入数 * 顶数) {
     m.推务(映射起, {整数(符规约), 上[乙]});
     m.推务(尾规约, {上[甲]});
     return;
