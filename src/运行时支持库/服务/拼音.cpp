@@ -2,12 +2,20 @@
 // only the contract: Chinese to toneless pinyin with the syllables separated,
 // other scripts to their Latin letters, combining marks removed. The filter
 // and the fallback below are ours and fixed.
+//
+// ICU is loaded on the first conversion, not with the program: most runs
+// never convert, and loading it costs every run its start-up.
 #include "拼音.h"
 
-#include <unicode/translit.h>
-#include <unicode/unistr.h>
+#include <dlfcn.h>
 #include <unicode/uscript.h>
+#include <unicode/ustring.h>
+#include <unicode/utf16.h>
+#include <unicode/utrans.h>
+#include <unicode/uvernum.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <new>
@@ -18,19 +26,50 @@
 bool 翊文_拼音停用转写;
 
 namespace {
-// The Latin-transliteration layer. Both transforms are opened on the first
-// conversion; when either cannot be had, the layer stays unavailable for the
-// rest of the process.
+// The Latin-transliteration layer. The library and both transforms are
+// opened on the first conversion; when any of them cannot be had, the layer
+// stays unavailable for the rest of the process.
 namespace 拉丁层 {
-icu::Transliterator* 转拉丁;
-icu::Transliterator* 去附加符;
+// The name a function of the headers has in the library (its version
+// suffix included).
+#define 拉丁层_名_(f) #f
+#define 拉丁层_名(f) 拉丁层_名_(f)
+
+struct 接口 {
+  decltype(&utrans_openU) 开;
+  decltype(&utrans_close) 关;
+  decltype(&utrans_transUChars) 转;
+  decltype(&u_strFromUTF8WithSub) 自八;
+  decltype(&u_strToUTF8WithSub) 至八;
+  decltype(&uscript_getScript) 书写系统;
+};
+接口 库;
+UTransliterator* 转拉丁;
+UTransliterator* 去附加符;
 bool 已尝试;
 
-icu::Transliterator* 打开(const char16_t* 名) {
+template <class F>
+bool 取(void* 柄, const char* 名, F* f) {
+  *f = reinterpret_cast<F>(::dlsym(柄, 名));
+  return *f != nullptr;
+}
+
+bool 载入() {
+  // The transforms' library brings the common one it needs; the names of
+  // both are found through it.
+  void* 柄 = ::dlopen("libicui18n.so." U_ICU_VERSION_SHORT, RTLD_NOW | RTLD_LOCAL);
+  if (!柄) return false;
+  return 取(柄, 拉丁层_名(utrans_openU), &库.开) && 取(柄, 拉丁层_名(utrans_close), &库.关) &&
+         取(柄, 拉丁层_名(utrans_transUChars), &库.转) && 取(柄, 拉丁层_名(u_strFromUTF8WithSub), &库.自八) &&
+         取(柄, 拉丁层_名(u_strToUTF8WithSub), &库.至八) && 取(柄, 拉丁层_名(uscript_getScript), &库.书写系统);
+}
+
+UTransliterator* 打开(std::u16string_view 名) {
   UErrorCode st = U_ZERO_ERROR;
-  icu::Transliterator* t = icu::Transliterator::createInstance(icu::UnicodeString(名), UTRANS_FORWARD, st);
+  UParseError 误;
+  UTransliterator* t = 库.开(名.data(), (int32_t)名.size(), UTRANS_FORWARD, nullptr, 0, &误, &st);
   if (U_FAILURE(st)) {
-    delete t;
+    if (t) 库.关(t);
     return nullptr;
   }
   return t;
@@ -39,14 +78,15 @@ icu::Transliterator* 打开(const char16_t* 名) {
 bool 可用() {
   if (!已尝试) {
     已尝试 = true;
-    icu::Transliterator* 甲 = 打开(u"Any-Latin");
-    icu::Transliterator* 乙 = 打开(u"NFD; [:M:] Remove; NFC");
+    if (!载入()) return false;
+    UTransliterator* 甲 = 打开(u"Any-Latin");
+    UTransliterator* 乙 = 打开(u"NFD; [:M:] Remove; NFC");
     if (甲 && 乙) {
       转拉丁 = 甲;
       去附加符 = 乙;
     } else {
-      delete 甲;
-      delete 乙;
+      if (甲) 库.关(甲);
+      if (乙) 库.关(乙);
     }
   }
   return 转拉丁 != nullptr;
@@ -54,7 +94,52 @@ bool 可用() {
 
 bool 是汉字(UChar32 c) {
   UErrorCode st = U_ZERO_ERROR;
-  return uscript_getScript(c, &st) == USCRIPT_HAN;
+  return 库.书写系统(c, &st) == USCRIPT_HAN;
+}
+
+// 文 through the transform t, in place. The library writes into the buffer
+// it is given and says how much a longer result needs; the text is then
+// transformed again, from a fresh copy, in a buffer of that size.
+bool 转换(UTransliterator* t, std::u16string& 文) {
+  uint64_t 容 = (uint64_t)文.size() * 2 + 16;
+  for (;;) {
+    if (容 > INT32_MAX) return false;
+    std::u16string 缓 = 文;
+    缓.resize(容);
+    int32_t 长 = (int32_t)文.size(), 限 = 长;
+    UErrorCode st = U_ZERO_ERROR;
+    库.转(t, 缓.data(), &长, (int32_t)容, 0, &限, &st);
+    if (st == U_BUFFER_OVERFLOW_ERROR) {
+      容 = std::max<uint64_t>(容 * 2, (uint64_t)长);
+      continue;
+    }
+    if (U_FAILURE(st) || 长 < 0 || (uint64_t)长 > 容) return false;
+    缓.resize((size_t)长);
+    文 = std::move(缓);
+    return true;
+  }
+}
+
+// UTF-8 to UTF-16 and back; what is not well formed becomes U+FFFD.
+bool 自八(const char* 文, size_t 长, std::u16string& 出) {
+  UErrorCode st = U_ZERO_ERROR;
+  int32_t n = 0;
+  库.自八(nullptr, 0, &n, 文, (int32_t)长, 0xFFFD, nullptr, &st);
+  if (st != U_BUFFER_OVERFLOW_ERROR && U_FAILURE(st)) return false;
+  出.resize((size_t)n);
+  st = U_ZERO_ERROR;
+  库.自八(出.data(), n, &n, 文, (int32_t)长, 0xFFFD, nullptr, &st);
+  return U_SUCCESS(st) && (size_t)n == 出.size();
+}
+bool 至八(const std::u16string& 文, std::string& 出) {
+  UErrorCode st = U_ZERO_ERROR;
+  int32_t n = 0;
+  库.至八(nullptr, 0, &n, 文.data(), (int32_t)文.size(), 0xFFFD, nullptr, &st);
+  if (st != U_BUFFER_OVERFLOW_ERROR && U_FAILURE(st)) return false;
+  出.resize((size_t)n);
+  st = U_ZERO_ERROR;
+  库.至八(出.data(), n, &n, 文.data(), (int32_t)文.size(), 0xFFFD, nullptr, &st);
+  return U_SUCCESS(st) && (size_t)n == 出.size();
 }
 
 // The text (UTF-8) in Latin letters without combining marks, or false.
@@ -62,30 +147,34 @@ bool 转写(const char* 文, size_t 长, std::string& 出) {
   // ICU texts count in 32-bit units; longer input takes the fallback.
   if (长 > 0x3FFFFFFF || !可用()) return false;
   try {
-    icu::UnicodeString 原 = icu::UnicodeString::fromUTF8(icu::StringPiece(文, (int32_t)长));
-    if (原.isBogus()) return false;
+    std::u16string 原;
+    if (!自八(文, 长, 原)) return false;
     // Runs of Han and of everything else are transliterated apart and joined
     // by a blank: left together, the transform runs syllables into the Latin
     // letters or digits beside them, and their initials are lost.
-    icu::UnicodeString u;
+    std::u16string u;
+    const int32_t 总 = (int32_t)原.size();
     int32_t 始 = 0;
-    while (始 < 原.length()) {
-      bool 汉 = 是汉字(原.char32At(始));
-      int32_t 止 = 原.moveIndex32(始, 1);
-      while (止 < 原.length() && 是汉字(原.char32At(止)) == 汉) 止 = 原.moveIndex32(止, 1);
-      icu::UnicodeString 段(原, 始, 止 - 始);
-      转拉丁->transliterate(段);
-      if (段.isBogus()) return false;
-      if (始 > 0) u.append(u' ');
-      u.append(段);
+    while (始 < 总) {
+      int32_t 止 = 始;
+      UChar32 c;
+      U16_NEXT(原.data(), 止, 总, c);
+      bool 汉 = 是汉字(c);
+      for (;;) {
+        int32_t 下 = 止;
+        if (下 >= 总) break;
+        U16_NEXT(原.data(), 下, 总, c);
+        if (是汉字(c) != 汉) break;
+        止 = 下;
+      }
+      std::u16string 段 = 原.substr((size_t)始, (size_t)(止 - 始));
+      if (!转换(转拉丁, 段)) return false;
+      if (始 > 0) u.push_back(u' ');
+      u += 段;
       始 = 止;
     }
-    if (u.isBogus()) return false;
-    去附加符->transliterate(u);
-    if (u.isBogus()) return false;
-    出.clear();
-    u.toUTF8String(出);
-    return true;
+    if (!转换(去附加符, u)) return false;
+    return 至八(u, 出);
   } catch (const std::bad_alloc&) {
     return false;
   }

@@ -47,6 +47,21 @@ TEST_F(拼音测试, 经转写) {
   for (const 例& e : 表) 核对(e);
 }
 
+// Results longer than their input many times over, and input that is not
+// well-formed UTF-8, go through the transforms whole.
+TEST_F(拼音测试, 长结果与坏字节) {
+  std::string 文, 无调, 首;
+  for (int i = 0; i < 300; ++i) {
+    文 += "中国";
+    无调 += "zhongguo";
+    首 += "zg";
+  }
+  核对({文, 无调, 首});
+  核对({文 + "abc" + 文, 无调 + "abc" + 无调, 首 + "a" + 首});
+  核对({"a\xFF\xFE" "b中", "abzhong", "abz"});
+  核对({"x\xE4\xB8", "x", "x"});
+}
+
 TEST_F(拼音测试, 后备只留ASCII字母数字且不管模式) {
   翊文_拼音停用转写 = true;
   const 例 表[] = {
