@@ -286,8 +286,11 @@ void 放掉备用堆() {
 // run is a quarter of the time. MADV_POPULATE_WRITE maps the pages of a range
 // without reading or writing what they hold, so a helper thread may run it
 // over the heap ahead of the allocation pointer while the program writes
-// there. The running thread hands it a window every 备页窗槽数 slots; a newer
-// window ends the older one's work.
+// there. The running thread hands it the next 备页窗槽数 slots each time it
+// reaches the end of the last window; a newer window ends the older one's
+// work. One window ahead, no more: mapping further ahead costs more in
+// faults contending with the program's own, and in pages never used, than
+// it saves.
 #ifndef MADV_POPULATE_WRITE
 #define MADV_POPULATE_WRITE 23
 #endif
@@ -334,7 +337,7 @@ void 备页前移() {
   const uintptr_t 页 = (uintptr_t)sysconf(_SC_PAGESIZE);
   uintptr_t 始 = reinterpret_cast<uintptr_t>(a) & ~(页 - 1);
   uint64_t 余 = (uint64_t)(当前堆结束 - a);
-  uintptr_t 止 = reinterpret_cast<uintptr_t>(a + std::min(2 * 备页窗槽数, 余));
+  uintptr_t 止 = reinterpret_cast<uintptr_t>(a + std::min(备页窗槽数, 余));
   pthread_mutex_lock(&备页锁);
   备页始.store(始);
   备页止.store(止);
