@@ -92,7 +92,7 @@ std::string_view 视(翊文值 s, const char* 匹配) {
   return {串字节址(s), 串长(s)};
 }
 
-bool 等(翊文值 s, std::string_view 文) { return 是串(s) && 串长(s) == 文.size() && std::memcmp(串字节址(s), 文.data(), 文.size()) == 0; }
+bool 等(翊文值 s, std::string_view 文) { return 是串(s) && 串长(s) == 文.size() && 字节同(串字节址(s), 文.data(), 文.size()); }
 
 int64_t 数(翊文值 v, const char* 匹配) {
   if (种类(v) != 种_整数) 原生匹配失败(v, 匹配);
@@ -427,7 +427,7 @@ bool 末为(翊文值 态, std::string_view 文) {
   查态(态);
   翊文值 l = 态构::片段(态);
   查列(l, 片段匹配);
-  return 是缀(l) && 视(头(l), 串匹配) == 文;
+  return 是缀(l) && 同文(视(头(l), 串匹配), 文);
 }
 int64_t 待而锚(翊文值 态) {
   查态(态);

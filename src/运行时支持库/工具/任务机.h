@@ -100,12 +100,12 @@ struct 任务机 {
     // Only the task's own items are written: the entry's later ones are
     // never read (取务 takes as many as the count says).
     翊文值* 项 = &环槽(底 + 数, 0);
-    项[0] = 整数((int64_t)k);
-    项[1] = 整数((int64_t)项们.size());
+    项[0] = 计(k);
+    项[1] = 计(项们.size());
     unsigned i = 2;
     for (翊文值 v : 项们) 项[i++] = v;
-    槽(缓底位) = 整数((int64_t)底);
-    槽(缓数位) = 整数((int64_t)数 + 1);
+    槽(缓底位) = 计(底);
+    槽(缓数位) = 计(数 + 1);
   }
 
   // The next task's items into the current-task slots; false when none is left.
@@ -119,7 +119,7 @@ struct 任务机 {
       uint64_t n = (uint64_t)整数值(项[1]);
       翊文值* 当 = &槽(当位);
       for (unsigned i = 0; i < 项数; ++i) 当[i] = i < n ? 项[i + 2] : 空值;
-      槽(缓数位) = 整数((int64_t)数 - 1);
+      槽(缓数位) = 计(数 - 1);
       return true;
     }
     if (!是缀(槽(务位))) return false;
@@ -134,11 +134,11 @@ struct 任务机 {
   void 推值(翊文值 v) {
     if (整数值(槽(有缓值位)) == 1) 槽(值位) = 造缀(槽(缓值位), 槽(值位));
     槽(缓值位) = v;
-    槽(有缓值位) = 整数(1);
+    槽(有缓值位) = 计(1);
   }
   翊文值 取值() {
     if (整数值(槽(有缓值位)) == 1) {
-      槽(有缓值位) = 整数(0);
+      槽(有缓值位) = 计(0);
       翊文值 v = 槽(缓值位);
       槽(缓值位) = 空值;
       return v;
@@ -172,5 +172,9 @@ struct 任务机 {
 
   翊文值& 槽(unsigned i) const { return 上[(局)((unsigned)基 + i)]; }
   翊文值& 环槽(uint64_t e, unsigned j) const { return 槽(环位 + (unsigned)(e % 环数) * 环项 + j); }
-  uint64_t 数值(unsigned i) const { return 种类(槽(i)) == 种_整数 ? (uint64_t)整数值(槽(i)) : 0; }
+  // A count or a code as an integer: never below zero, so without the sign
+  // test of 整数.
+  static 翊文值 计(uint64_t n) { return {n, 种_整数}; }
+  // The ring's counts: integers from 始 on.
+  uint64_t 数值(unsigned i) const { return (uint64_t)整数值(槽(i)); }
 };

@@ -43,7 +43,7 @@ uint64_t 首字节数(const unsigned char* p, uint64_t n) {
 
 翊文值 翊文_字符串相等(翊文值 a, 翊文值 b) {
   if (计数(a) != 计数(b)) return 爻(false);
-  return 爻(std::memcmp(串字节址(a), 串字节址(b), 串长(a)) == 0);
+  return 爻(字节同(串字节址(a), 串字节址(b), 串长(a)));
 }
 
 翊文值 翊文_字符串按字节在前(翊文值 a, 翊文值 b) {

@@ -4,6 +4,7 @@
 #pragma once
 #include <cstdint>
 #include <cstring>
+#include <string_view>
 
 struct 翊文值 {
   uint64_t 载荷;
@@ -85,6 +86,36 @@ inline const char* 串址(翊文值 v) {
   return 种类(v) == 种_堆字节串 ? reinterpret_cast<const char*>(v.载荷 + 16)
                                  : reinterpret_cast<const char*>(v.载荷);
 }
+// Whether the n bytes at a and at b are the same. Most texts compared are a
+// few bytes (a character, a keyword, a name): up to 16 bytes they are
+// compared by loads of their own, without a call; a length known where this
+// is inlined leaves one or two comparisons.
+inline bool 字节同(const char* a, const char* b, uint64_t n) {
+  if (n > 16) return std::memcmp(a, b, n) == 0;
+  if (n >= 8) {
+    uint64_t p, q, r, t;
+    std::memcpy(&p, a, 8);
+    std::memcpy(&q, b, 8);
+    std::memcpy(&r, a + n - 8, 8);
+    std::memcpy(&t, b + n - 8, 8);
+    return ((p ^ q) | (r ^ t)) == 0;
+  }
+  if (n >= 4) {
+    uint32_t p, q, r, t;
+    std::memcpy(&p, a, 4);
+    std::memcpy(&q, b, 4);
+    std::memcpy(&r, a + n - 4, 4);
+    std::memcpy(&t, b + n - 4, 4);
+    return ((p ^ q) | (r ^ t)) == 0;
+  }
+  if (n == 0) return true;
+  // 1 to 3 bytes: the first, the middle and the last cover them all.
+  return a[0] == b[0] && a[n / 2] == b[n / 2] && a[n - 1] == b[n - 1];
+}
+inline bool 同文(std::string_view a, std::string_view b) {
+  return a.size() == b.size() && 字节同(a.data(), b.data(), a.size());
+}
+
 // Byte length of a string value.
 inline uint64_t 串长(翊文值 v) { return 计数(v) - 1; }
 // The longest string the tag can hold: its length + 1 fills 32 bits.

@@ -49,6 +49,29 @@ TEST(值形式, 堆串的槽数与字节位置) {
   EXPECT_EQ(种类(整数(-1)), 2u);
 }
 
+// Equal bytes at every length up to past the word loads, and a difference
+// at any one place found, wherever it lies in the compared bytes.
+TEST(值形式, 字节同逐长逐位) {
+  char 甲[40], 乙[40];
+  for (int i = 0; i < 40; ++i) 甲[i] = 乙[i] = (char)('a' + i % 26);
+  for (uint64_t n = 0; n <= 24; ++n) {
+    EXPECT_TRUE(字节同(甲 + 3, 乙 + 3, n)) << n;
+    for (uint64_t k = 0; k < n; ++k) {
+      乙[3 + k] ^= 0x40;
+      EXPECT_FALSE(字节同(甲 + 3, 乙 + 3, n)) << n << " " << k;
+      乙[3 + k] ^= 0x40;
+    }
+    // Bytes just outside the range do not count.
+    乙[2] = 乙[3 + n] = '#';
+    EXPECT_TRUE(字节同(甲 + 3, 乙 + 3, n)) << n;
+    乙[2] = 甲[2];
+    乙[3 + n] = 甲[3 + n];
+  }
+  EXPECT_TRUE(同文("而", "而"));
+  EXPECT_FALSE(同文("而", "而会"));
+  EXPECT_FALSE(同文("而", "虑"));
+}
+
 TEST(值形式, 复制C字符串须含结尾零字节) {
   测试::准备(1);
   翊文值 v = 复制字符串为翊文值(4, "abc");

@@ -24,7 +24,7 @@ bool 是字(翊文值 式, const char* 字) {
   if (!是词(式, 具体字符节点构::号)) return false;
   翊文值 c = 具体字符节点构::字符(式节点名称(式));
   size_t n = std::strlen(字);
-  return 是串(c) && 串长(c) == n && std::memcmp(串字节址(c), 字, n) == 0;
+  return 是串(c) && 串长(c) == n && 字节同(串字节址(c), 字, n);
 }
 
 // 反句们 with the open statement (反当前, last token first) closed, when it

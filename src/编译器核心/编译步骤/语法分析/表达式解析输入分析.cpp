@@ -94,7 +94,7 @@ bool 键匹配(翊文值 键, 翊文值 输入, 翊文值* 余下) {
     翊文值 词 = 头(输入);
     if (!是词(词, 具体字符节点构::号)) return false;
     翊文值 字 = 具体字符节点构::字符(式节点名称(词));
-    if (!是串(字) || 串长(字) != 终 - 始 || std::memcmp(串址(字), p + 始, 终 - 始) != 0) return false;
+    if (!是串(字) || 串长(字) != 终 - 始 || !字节同(串址(字), p + 始, 终 - 始)) return false;
     输入 = 尾(输入);
     始 = 终;
   }
@@ -422,9 +422,21 @@ struct 待读 {
 struct 续读缓存 {
   bool 开 = false;
   uint64_t 纪元 = 0;
-  std::unordered_map<uint64_t, std::vector<待读>> 表;
+  // Open addressing by the cell's address; an entry names its readings' run
+  // in 池, so that keeping one allocates nothing once the table and the
+  // pool have grown. An entry of an older 代 is an empty one: emptying the
+  // table (at every parse's start and end) writes nothing into it.
+  struct 项 {
+    uint64_t 址 = 0, 代 = 0;
+    uint64_t 起 = 0, 数 = 0;
+  };
+  std::vector<项> 表;  // a power of two long, or empty
+  uint64_t 代 = 1, 用 = 0;
+  std::vector<待读> 池;
   void 清() {
-    表.clear();
+    ++代;
+    用 = 0;
+    池.clear();
     纪元 = 堆纪元;
   }
   // Usable for the cell 格 now: a parse is running, nothing has moved since
@@ -433,6 +445,33 @@ struct 续读缓存 {
     if (!开) return false;
     if (纪元 != 堆纪元) 清();
     return 格.载荷 >= (uint64_t)当前堆 && 格.载荷 < (uint64_t)当前堆结束;
+  }
+  uint64_t 位(uint64_t 址) const { return ((址 >> 4) * 0x9E3779B97F4A7C15ull) & (表.size() - 1); }
+  const 项* 找(uint64_t 址) const {
+    if (表.empty()) return nullptr;
+    for (uint64_t i = 位(址);; i = (i + 1) & (表.size() - 1)) {
+      if (表[i].代 != 代) return nullptr;
+      if (表[i].址 == 址) return &表[i];
+    }
+  }
+  // The readings of the cell at 址, from b to e.
+  void 存(uint64_t 址, const 待读* b, const 待读* e) {
+    if (2 * (用 + 1) > 表.size()) {
+      std::vector<项> 旧 = std::move(表);
+      表.assign(旧.empty() ? 1024 : 2 * 旧.size(), 项{});
+      用 = 0;
+      for (const 项& x : 旧)
+        if (x.代 == 代) 放(x);
+    }
+    项 x{址, 代, 池.size(), (uint64_t)(e - b)};
+    池.insert(池.end(), b, e);
+    放(x);
+  }
+  void 放(const 项& x) {
+    uint64_t i = 位(x.址);
+    while (表[i].代 == 代 && 表[i].址 != x.址) i = (i + 1) & (表.size() - 1);
+    if (表[i].代 != 代) ++用;
+    表[i] = x;
   }
 };
 续读缓存 缓存;
@@ -470,9 +509,9 @@ void 续读走(翊文值 栈, std::vector<待读>& 果) {
     if (!栈操作符构::是(素)) throw 翊文事故{"不可能285，期待栈操作符"};
     if (调试) 续读调试行(位置, 素);
     if (!调试 && 缓存.可用(格)) {
-      auto it = 缓存.表.find(格.载荷);
-      if (it != 缓存.表.end()) {
-        果.insert(果.end(), it->second.begin(), it->second.end());
+      if (const 续读缓存::项* x = 缓存.找(格.载荷)) {
+        const 待读* b = 缓存.池.data() + x->起;
+        果.insert(果.end(), b, b + x->数);
         return;
       }
     }
@@ -490,7 +529,7 @@ void 续读走(翊文值 栈, std::vector<待读>& 果) {
     续读层& 层 = 层们.back();
     if (!是缀(层.余读)) {
       if (可留 && 缓存.可用(层.格))
-        缓存.表[层.格.载荷] = std::vector<待读>(果.begin() + (ptrdiff_t)层.起, 果.end());
+        缓存.存(层.格.载荷, 果.data() + 层.起, 果.data() + 果.size());
       层们.pop_back();
       continue;
     }
@@ -653,7 +692,7 @@ void 开始续读缓存() {
 }
 void 结束续读缓存() {
   缓存.开 = false;
-  缓存.表.clear();
+  缓存.清();
 }
 
 namespace {
