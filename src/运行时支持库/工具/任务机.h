@@ -85,18 +85,11 @@ struct 任务机 {
     return 槽(当位 + (unsigned)i);
   }
 
-  void 推务(码 k, std::initializer_list<翊文值> 项们) {
+  // Inlined where it is called, so that the items' count is known there and
+  // their copy is a few stores; the spill of a full ring stays out of line.
+  [[gnu::always_inline]] void 推务(码 k, std::initializer_list<翊文值> 项们) {
+    if (数值(缓数位) == 环数) 移出最旧();
     uint64_t 底 = 数值(缓底位), 数 = 数值(缓数位);
-    if (数 == 环数) {
-      // The oldest waiting task onto the list, under the others.
-      uint64_t n = (uint64_t)整数值(环槽(底, 1));
-      翊文值* p = 分配槽(n + 1);
-      p[0] = 环槽(底, 0);
-      for (uint64_t i = 1; i <= n; ++i) p[i] = 环槽(底, (unsigned)i + 1);
-      槽(务位) = 造缀(元组值(p, n + 1), 槽(务位));
-      底 = (底 + 1) % 环数;
-      --数;
-    }
     // Only the task's own items are written: the entry's later ones are
     // never read (取务 takes as many as the count says).
     翊文值* 项 = &环槽(底 + 数, 0);
@@ -104,7 +97,6 @@ struct 任务机 {
     项[1] = 计(项们.size());
     unsigned i = 2;
     for (翊文值 v : 项们) 项[i++] = v;
-    槽(缓底位) = 计(底);
     槽(缓数位) = 计(数 + 1);
   }
 
@@ -164,6 +156,18 @@ struct 任务机 {
   }
 
  private:
+  // The oldest waiting task onto the list, under the others.
+  [[gnu::noinline]] void 移出最旧() {
+    uint64_t 底 = 数值(缓底位), 数 = 数值(缓数位);
+    uint64_t n = (uint64_t)整数值(环槽(底, 1));
+    翊文值* p = 分配槽(n + 1);
+    p[0] = 环槽(底, 0);
+    for (uint64_t i = 1; i <= n; ++i) p[i] = 环槽(底, (unsigned)i + 1);
+    槽(务位) = 造缀(元组值(p, n + 1), 槽(务位));
+    槽(缓底位) = 计((底 + 1) % 环数);
+    槽(缓数位) = 计(数 - 1);
+  }
+
   // The machine's locals, from 基 on: the task list, the value list, the
   // waiting value and whether there is one, the ring's oldest entry and its
   // count, the current task's items, the ring (code, item count, items).

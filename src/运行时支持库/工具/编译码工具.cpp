@@ -27,30 +27,6 @@ void 构造字段过多(uint64_t 号, uint64_t 数) {
 
 跳转 帧基::事故(const std::string& 消息) const { return 抛出(成串(*this, 消息)); }
 
-翊文值 就地反转(翊文值 l, 翊文值 末尾) {
-  while (是缀(l)) {
-    翊文值* c = 槽址(l);
-    翊文值 下 = c[1];
-    c[1] = 末尾;
-    末尾 = l;
-    l = 下;
-  }
-  return 末尾;
-}
-
-int64_t 列长(翊文值 l, 翊文值* 坏) {
-  int64_t n = 0;
-  while (是缀(l)) {
-    ++n;
-    l = 尾(l);
-  }
-  if (!是罄(l)) {
-    *坏 = l;
-    return -1;
-  }
-  return n;
-}
-
 void 帧基::留出(uint64_t 槽数) const {
   auto 余槽 = [] { return (uint64_t)(当前堆结束 - 翊文_当前分配指针); };
   auto 回收 = [this] {

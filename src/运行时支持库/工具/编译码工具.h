@@ -477,10 +477,31 @@ struct 编译帧 : 帧基 {
 // ---- native list work ---------------------------------------------------------
 // Turns a chain of fresh cells (that nothing else can see yet) round in place,
 // ending in 末尾. Lists built newest first in a loop end with this.
-翊文值 就地反转(翊文值 l, 翊文值 末尾);
+// (Inline: most lists turned or measured are a few cells long.)
+inline 翊文值 就地反转(翊文值 l, 翊文值 末尾) {
+  while (是缀(l)) {
+    翊文值* c = 槽址(l);
+    翊文值 下 = c[1];
+    c[1] = 末尾;
+    末尾 = l;
+    l = 下;
+  }
+  return 末尾;
+}
 // The length of a list, or -1 with *坏 set to the node that is neither 罄
 // nor 缀.
-int64_t 列长(翊文值 l, 翊文值* 坏);
+inline int64_t 列长(翊文值 l, 翊文值* 坏) {
+  int64_t n = 0;
+  while (是缀(l)) {
+    ++n;
+    l = 尾(l);
+  }
+  if (!是罄(l)) {
+    *坏 = l;
+    return -1;
+  }
+  return n;
+}
 
 // The runtime array of a list's elements in order; a node that is neither 罄
 // nor 缀 fails the match 匹配文本. Takes n + 2 slots without collecting: a
