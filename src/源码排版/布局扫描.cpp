@@ -44,22 +44,26 @@ struct 列标 {
   void 进() { l = 尾(l); }
 };
 
-// A cursor over the pieces of a text, as 串转通字符 splits it.
+// A cursor over the pieces of a text, as 串转通字符 splits it; 止 is where
+// the current piece ends.
 struct 字标 {
   const unsigned char* p;
-  uint64_t n, i = 0;
+  uint64_t n, i = 0, 止 = 0;
+  字标(const unsigned char* 始, uint64_t 长) : p(始), n(长), 止(长 > 0 ? 尽(0) : 0) {}
   uint64_t 尽(uint64_t at) const {
     uint64_t j = at + 1;
     while (j < n && 是续字节(p[j])) ++j;
     return j;
   }
   bool 完() const { return i >= n; }
-  std::string_view 当前() const { return {reinterpret_cast<const char*>(p) + i, 尽(i) - i}; }
+  std::string_view 当前() const { return {reinterpret_cast<const char*>(p) + i, 止 - i}; }
   bool 次是(std::string_view c) const {
-    uint64_t j = 尽(i);
-    return j < n && std::string_view(reinterpret_cast<const char*>(p) + j, 尽(j) - j) == c;
+    return 止 < n && std::string_view(reinterpret_cast<const char*>(p) + 止, 尽(止) - 止) == c;
   }
-  void 进() { i = 尽(i); }
+  void 进() {
+    i = 止;
+    if (i < n) 止 = 尽(i);
+  }
 };
 
 // ---- the tails: each starts after the opening delimiter ----------------------------------------
