@@ -5,6 +5,7 @@
 #include <cstring>
 #include <vector>
 
+#include "字符串.h"
 #include "源码排版/总集.h"
 #include "源码排版/排版内部.h"
 
@@ -44,27 +45,8 @@ struct 列标 {
   void 进() { l = 尾(l); }
 };
 
-// A cursor over the pieces of a text, as 串转通字符 splits it; 止 is where
-// the current piece ends.
-struct 字标 {
-  const unsigned char* p;
-  uint64_t n, i = 0, 止 = 0;
-  字标(const unsigned char* 始, uint64_t 长) : p(始), n(长), 止(长 > 0 ? 尽(0) : 0) {}
-  uint64_t 尽(uint64_t at) const {
-    uint64_t j = at + 1;
-    while (j < n && 是续字节(p[j])) ++j;
-    return j;
-  }
-  bool 完() const { return i >= n; }
-  std::string_view 当前() const { return {reinterpret_cast<const char*>(p) + i, 止 - i}; }
-  bool 次是(std::string_view c) const {
-    return 止 < n && std::string_view(reinterpret_cast<const char*>(p) + 止, 尽(止) - 止) == c;
-  }
-  void 进() {
-    i = 止;
-    if (i < n) 止 = 尽(i);
-  }
-};
+// A cursor over the pieces of a text, as 串转通字符 splits it.
+using 字标 = 字游标;
 
 // ---- the tails: each starts after the opening delimiter ----------------------------------------
 template <class 标>
@@ -264,7 +246,7 @@ void 扫描文本(std::string_view 源, 项收& 收) {
     void 原(const 字标& 起, const 字标& 止) { 收.原(起.i, 止.i); }
     void 换(int64_t n, int64_t 缩进) { 收.换(n, 缩进); }
   } 位{收};
-  字标 s{reinterpret_cast<const unsigned char*>(源.data()), 源.size()};
+  字标 s{源.data(), 源.size()};
   扫描布局(s, 位);
 }
 

@@ -2,6 +2,8 @@
 // Every service takes static (kind 4) and heap (kind 10) strings, measures
 // in bytes and never assumes valid UTF-8 or the absence of zero bytes.
 #pragma once
+#include <string_view>
+
 #include "编译码工具.h"
 
 翊文值 翊文_字符串相等(翊文值 a, 翊文值 b);
@@ -43,3 +45,22 @@ inline uint64_t 片尾(字节 t, uint64_t i) {
   }
   return i;
 }
+
+// A cursor over the pieces of n bytes from byte i on, as 翊文_获取通字符
+// splits them: 当前 is the piece at i, 止 where it ends (kept, not found
+// again at every look), 次是 whether the next piece is c.
+struct 字游标 {
+  const char* p;
+  uint64_t n, i, 止;
+  字游标(const char* 始, uint64_t 长, uint64_t 位 = 0) : p(始), n(长), i(位), 止(位 < 长 ? 尽(位) : 位) {}
+  bool 完() const { return i >= n; }
+  std::string_view 当前() const { return {p + i, 止 - i}; }
+  bool 次是(std::string_view c) const { return 止 < n && std::string_view(p + 止, 尽(止) - 止) == c; }
+  void 进() {
+    i = 止;
+    if (i < n) 止 = 尽(i);
+  }
+
+ private:
+  uint64_t 尽(uint64_t at) const { return 片尾({reinterpret_cast<const unsigned char*>(p), n}, at); }
+};

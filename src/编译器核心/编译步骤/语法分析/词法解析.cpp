@@ -39,22 +39,7 @@ constexpr std::string_view 左引 = "「", 右引 = "」", 左书 = "『", 右�
 // The code points of a string from a byte position: a piece is a byte that
 // is no continuation byte with the continuation bytes after it (a leading
 // run of continuation bytes is a piece too), as the string's split gives.
-struct 串源 {
-  const char* p;
-  uint64_t n, i;
-  bool 完() const { return i >= n; }
-  uint64_t 尽(uint64_t at) const {
-    uint64_t j = at + 1;
-    while (j < n && 是续字节((unsigned char)p[j])) ++j;
-    return j;
-  }
-  std::string_view 当前() const { return {p + i, 尽(i) - i}; }
-  bool 次是(std::string_view c) const {
-    uint64_t j = 尽(i);
-    return j < n && std::string_view(p + j, 尽(j) - j) == c;
-  }
-  void 进() { i = 尽(i); }
-};
+using 串源 = 字游标;
 
 // The code points as a list of strings; 步 counts those passed.
 struct 列源 {
