@@ -34,9 +34,9 @@
 //     using enum 态射局;
 //     编译帧<态射局, 态射步, 态射参> 上{帧, 态射末};
 //     switch (上.步()) {
-//       case 态射步::入口:                    // f in slot 6, list captured
+//       case 态射步::入口:                    // the list captured, f the argument
 //         上[余] = 上.参(态射参::列);
-//         上[射] = 上.参数();
+//         上[射] = 上.参(态射参::射);
 //         上[果] = 罄();
 //         break;
 //       case 态射步::得果:                    // f's result is in slot 3

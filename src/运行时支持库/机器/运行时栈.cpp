@@ -354,9 +354,31 @@ void 置回收点(翊文值* 点) {
 }
 翊文值* 取回收点() { return 回收点值; }
 
+namespace {
+// A child forked without exec goes on in the forking thread only: its
+// helpers stay behind. It finishes the zeroing that was under way, works
+// without them from there, and takes fresh locks (one might have been held
+// by a helper at the fork).
+void 分叉后子() {
+  pthread_mutex_init(&清零锁, nullptr);
+  pthread_cond_init(&清零待, nullptr);
+  pthread_cond_init(&清零毕, nullptr);
+  if (清零中) 清零(清零堆, 清零字节);
+  清零中 = false;
+  清零线程已起 = false;
+  pthread_mutex_init(&备页锁, nullptr);
+  pthread_cond_init(&备页信号, nullptr);
+  备页线程已起 = false;
+  备页开 = false;
+  翊文_当前堆垃圾回收阈值 = 回收点值;
+}
+}  // namespace
+
 void 备页开关(bool 开) {
   备页开 = 开 && !翊文_回收压力;
   if (备页开 && !备页线程已起) {
+    static const bool 已登记 = pthread_atfork(nullptr, nullptr, 分叉后子) == 0;
+    (void)已登记;
     // The helper takes no signal: each goes to the running thread, as in a
     // program without it.
     sigset_t 全, 原;

@@ -68,7 +68,9 @@ void 置回收点(翊文值* 点);
 // stands at most 备页窗槽数 ahead of the allocation, and a check that passes
 // it short of the collection point only moves the window on. Off under the
 // stress switch, and where the kernel cannot prepare pages. The command
-// turns it on; tests that do turn it off again.
+// turns it on; tests that do turn it off again. The helper that zeroes the
+// kept heap starts with it and stays on once started; a child forked
+// without exec works without either.
 inline constexpr uint64_t 备页窗槽数 = 1u << 19;  // 8 MiB
 void 备页开关(bool 开);
 bool 备页在用();

@@ -270,6 +270,29 @@ TEST(备页, 留用之堆由助手清零) {
   备页开关(false);
 }
 
+// A child forked without exec (as a death test is) has none of the helpers:
+// it collects again and again on the kept heap without waiting for them.
+TEST(备页, 未执行新程序的子进程自行清零) {
+  测试::准备(1);
+  备页开关(true);
+  GTEST_FLAG_SET(death_test_style, "fast");
+  EXPECT_EXIT(
+      {
+        alarm(10);  // a wait for a helper that is not there ends the child
+        uint64_t 非零 = 0;
+        for (int 轮 = 0; 轮 < 4; ++轮) {
+          翊文值* p = 分配槽(40000);
+          for (uint64_t i = 0; i < 40000; ++i) p[i] = 整数(7);
+          回收();
+          // From the second round on the heap taken is the kept one.
+          for (翊文值* s = 翊文_当前分配指针; 轮 > 0 && s < 当前堆 + 40000; ++s) 非零 += s->载荷 != 0 || s->标签 != 0;
+        }
+        std::exit(非零 == 0 ? 0 : 1);
+      },
+      ::testing::ExitedWithCode(0), "");
+  备页开关(false);
+}
+
 TEST_F(回收器测试, 翻倍不超过最大堆) {
   测试::准备(1, 1, 1);
   登记测试根();
