@@ -236,9 +236,8 @@ namespace 标准库::总集 {
 翊文值 调试打印;
 
 namespace {
-// The run-time forms of the types and constructors declared again, with
-// closures of this module's own.
-
+// The types and constructors declared again are filled with run-time forms
+// and closures of this module's own.
 void 填() {
   登记并填(子进程_, 空值);
   登记并填(命令行参数_, 空值);

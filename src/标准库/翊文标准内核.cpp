@@ -186,8 +186,8 @@ namespace 标准库::翊文标准内核 {
 翊文值 调试打印;
 
 namespace {
-// The run-time forms of the types and constructors declared again.
-
+// The types and constructors declared again are filled with their run-time
+// forms.
 void 填() {
   登记并填(字符串, 空值);
   登记并填(整数, 空值);

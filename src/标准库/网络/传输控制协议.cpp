@@ -79,7 +79,6 @@ namespace 标准库::网络::传输控制协议 {
 
 namespace {
 
-
 // Bit 标志 of 事件 by division alone: (事件 ÷ 标志) − (事件 ÷ 2标志) × 2 ≠ 0,
 // with the language's division (by 0 gives 0) and wrapping products.
 翊文值 包含值(翊文值 事件, int64_t 标志) {

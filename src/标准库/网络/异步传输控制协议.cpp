@@ -43,7 +43,6 @@ struct 正在建立连接构 : 构造器<2, 1> {
 }
 翊文值 转步骤体(翊文值 连接, 翊文值 关注, 翊文值 结果) { return 转步骤(连接, 关注, 结果); }
 
-
 // One try of each operation, made afresh on every run of its task: the
 // captured arguments, then 元.
 翊文值 接受步(翊文值 连接, 翊文值) { return 转步骤(连接, 整数(传::可读), 传::接受值(连接)); }
@@ -64,13 +63,7 @@ struct 正在建立连接构 : 构造器<2, 1> {
 // its arguments but the last, 元).
 template <auto 步>
 翊文值 任务(std::initializer_list<翊文值> 捕) {
-  constexpr unsigned N = 原生体元数<decltype(步)>::数;
-  static_assert(N >= 2);
-  翊文值* p = 分配槽(N);
-  p[0] = 函数指针值(原生末<步>);
-  unsigned i = 1;
-  for (翊文值 v : 捕) p[i++] = v;
-  return 异::派生可等待值(元组值(p, N));
+  return 异::派生可等待值(偏用<原生体元数<decltype(步)>::数, 原生末<步>>(捕));
 }
 
 翊文值 异步接受体(翊文值 连接) { return 任务<接受步>({连接}); }

@@ -192,8 +192,8 @@ TEST_F(异常测试, 已返回的尝试不能再被逃逸进入) {
 void 以全局处理器运行(翊文值 f, 翊文值 x) {
   // The real ending: global handler installed, as under main.
   翊文值* g = 翊文_建首帧();
-  g[5] = f;
-  g[6] = x;
+  g[帧_闭包] = f;
+  g[帧_参数] = x;
   翊文_运行({闭包码(f), g});
 }
 
