@@ -153,57 +153,79 @@ struct 名集 {
   return z;
 }
 
-// Open addressing over the payload address; emptied, not freed, when a
-// collection has moved the trees.
+// Open addressing over the payload address, in two generations of a fixed
+// size: entries go into the newer; when it is half full it becomes the older
+// and the older is emptied to take its place. An entry found in the older
+// is put into the newer again. So what the closings use stays, the table
+// stays small enough to be read from cache, and what was known of trees not
+// looked at for a while is found by walking them again. Both are emptied,
+// not freed, when a collection has moved the trees.
 struct 名集表 {
   struct 项 {
     uint64_t 址 = 0;  // 0: empty
     uint64_t 标签;
     名集 集;
   };
+  // 2048 entries of 64 bytes a generation: both fit a core's cache. A
+  // table grown to the size of a long chain's knowledge (tens of megabytes)
+  // made every look-up a miss.
+  static constexpr uint64_t 格数 = 1u << 11;
   uint64_t 纪元 = 0;
-  std::vector<项> 格 = std::vector<项>(1024);
-  uint64_t 数 = 0;
+  std::vector<项> 代[2] = {std::vector<项>(格数), std::vector<项>(格数)};
+  uint64_t 数[2] = {0, 0};
+  unsigned 新 = 0;
   void 核() {
     if (纪元 != 堆纪元) {
-      if (数) std::fill(格.begin(), 格.end(), 项{});
-      数 = 0;
+      for (unsigned g = 0; g < 2; ++g) {
+        if (数[g]) std::fill(代[g].begin(), 代[g].end(), 项{});
+        数[g] = 0;
+      }
       纪元 = 堆纪元;
     }
   }
-  uint64_t 位(uint64_t 址) const { return (址 >> 4) * 0x9e3779b97f4a7c15ull >> 20 & (格.size() - 1); }
+  static uint64_t 位(uint64_t 址) { return (址 >> 4) * 0x9e3779b97f4a7c15ull >> 20 & (格数 - 1); }
+  const 项* 探(unsigned g, uint64_t 址) const {
+    if (!数[g]) return nullptr;
+    for (uint64_t i = 位(址);; i = (i + 1) & (格数 - 1)) {
+      const 项& x = 代[g][i];
+      if (x.址 == 0) return nullptr;
+      if (x.址 == 址) return &x;
+    }
+  }
   const 名集* 找(翊文值 v) {
     核();
-    if (!数 || !(式节点构::是(v) || 绑定构::是(v))) return nullptr;
-    for (uint64_t i = 位(v.载荷);; i = (i + 1) & (格.size() - 1)) {
-      const 项& x = 格[i];
-      if (x.址 == 0) return nullptr;
-      if (x.址 == v.载荷) return x.标签 == v.标签 ? &x.集 : nullptr;
+    if (!(式节点构::是(v) || 绑定构::是(v))) return nullptr;
+    const 项* x = 探(新, v.载荷);
+    if (!x) {
+      x = 探(新 ^ 1, v.载荷);
+      if (!x) return nullptr;
+      项 y = *x;
+      x = 放(y);
     }
+    return x->标签 == v.标签 ? &x->集 : nullptr;
   }
   void 记(翊文值 v, const 名集& 集) {
     核();
     if (!(v.载荷 >= (uint64_t)当前堆 && v.载荷 < (uint64_t)当前堆结束)) return;
-    if (2 * (数 + 1) > 格.size()) {
-      std::vector<项> 旧(格.size() * 2);
-      旧.swap(格);
-      数 = 0;
-      for (const 项& x : 旧)
-        if (x.址) 放(x);
-    }
     放({v.载荷, v.标签, 集});
   }
-  void 放(const 项& y) {
-    for (uint64_t i = 位(y.址);; i = (i + 1) & (格.size() - 1)) {
+  const 项* 放(const 项& y) {
+    if (2 * (数[新] + 1) > 格数) {
+      新 ^= 1;
+      if (数[新]) std::fill(代[新].begin(), 代[新].end(), 项{});
+      数[新] = 0;
+    }
+    std::vector<项>& 格 = 代[新];
+    for (uint64_t i = 位(y.址);; i = (i + 1) & (格数 - 1)) {
       项& x = 格[i];
       if (x.址 == y.址) {
         x = y;
-        return;
+        return &x;
       }
       if (x.址 == 0) {
         x = y;
-        ++数;
-        return;
+        ++数[新];
+        return &x;
       }
     }
   }

@@ -192,9 +192,11 @@ TEST_F(基础操作测试, 闭合与打开) {
 // A closing shares what an earlier closing built where its name is not
 // free there, and walks it where it is: in a chain of closed levels the
 // name is found at the bottom, at every level, or nowhere, with the
-// levels' free names few (known exactly) or many (known by bits only).
+// levels' free names few (known exactly) or many (known by bits only). A
+// long chain leaves more known trees than the table of them keeps, so the
+// closings also find trees whose knowledge was dropped or kept from before.
 TEST_F(基础操作测试, 闭合已闭合的链) {
-  const int n = 40;
+  for (int n : {40, 测试::压力() ? 60 : 1500})
   for (int 名数 : {2, 6}) {
     auto y = [&](int j) { return "y" + std::to_string(j % 名数); };
     auto 链 = [&] {
@@ -206,7 +208,7 @@ TEST_F(基础操作测试, 闭合已闭合的链) {
       return e;
     };
     for (std::string c : {"深", "y1", "无"}) {
-      SCOPED_TRACE(std::to_string(名数) + " names, closing " + c);
+      SCOPED_TRACE(std::to_string(n) + " levels, " + std::to_string(名数) + " names, closing " + c);
       std::string 期 = "通用序列[" + (c == "深" ? std::to_string(n + 1) : "「 深 」") + "]";
       for (int j = 0; j < n; ++j)
         期 = "x" + std::to_string(j) + ".通用序列[1；" + 期 + "；" +
