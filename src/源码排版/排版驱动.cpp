@@ -483,6 +483,7 @@ using 快帧 = 编译帧<快局, 快步, 格式化参>;
 跳转 遍毕(快帧& 上, 翊文值 果) {
   using enum 快局;
   if (同串(果, 上[源])) {
+    撤长存();
     bool 同 = 是空(上[块列]) ? 词法列同(上[首词], 上[词]) : 爻真(上[终检]);
     if (!同) return 上.事故("源码排版改变了词法内容或注释方向");
     return 上.返回(果);
@@ -510,7 +511,12 @@ using 快帧 = 编译帧<快局, 快步, 格式化参>;
       // ---- a whole pass ----
       case 整遍词:
         上[词] = 上.结果();
-        if (是空(上[首词])) 上[首词] = 上[词];
+        if (是空(上[首词])) {
+          // The input's tokens are kept to the end and never changed: a
+          // collection need not copy them again and again.
+          上[首词] = 上[词];
+          请长存(上[首词]);
+        }
         if (!是空(上[已析]) && 同值(上[词], 上[已析])) {
           推进计数(上[增量]);
           // The passes go by piece from here when the text can be cut.

@@ -44,6 +44,7 @@ void 建运行时(uint64_t 堆槽数, uint64_t 最大堆槽数, uint64_t 栈槽�
   // Start afresh (tests set the machine up more than once per process).
   std::free(当前堆);
   放掉备用堆();
+  放掉长存区();
   std::free(翊文栈开始);
   std::free(续延异常表);
   当前堆 = 当前堆结束 = 翊文_当前分配指针 = 翊文_当前堆垃圾回收阈值 = nullptr;

@@ -422,12 +422,41 @@ inline bool 或指向堆(翊文值 v) { return (堆指向种类 >> 种类(v)) & 
   报错并中止("垃圾回收器未为新堆预留足够空间，或对象头标记不正确");
 }
 
+// ---- long-lived regions ----------------------------------------------------
+// A region holds what a request named and all it reached, copied out of the
+// heap at a collection, and is read only from then on: nothing in it points
+// into the heap, so no collection copies or scans it. A region may point
+// into older ones (what they already held is not copied again): it keeps
+// them. A collection marks the regions that its roots and copied slots point
+// into, and gives back those it found unmarked and no marked one keeps.
+struct 长存区 {
+  翊文值* 始;
+  uint64_t 字节;  // mapped, from 始
+  bool 标;
+  std::vector<翊文值*> 依;  // the starts of the older regions it points into
+};
+std::vector<长存区> 长存区们;
+翊文值 长存请求;
+
+长存区* 所在区(uint64_t p) {
+  for (长存区& 区 : 长存区们)
+    if (p >= (uint64_t)区.始 && p < (uint64_t)区.始 + 区.字节) return &区;
+  return nullptr;
+}
+inline void 标长存(uint64_t p) {
+  if (长存区们.empty()) return;
+  if (长存区* 区 = 所在区(p)) 区->标 = true;
+}
+
 // The copy of a slot of a pointing kind: what it points to moves to the new
 // heap once, and the slot follows it.
 inline void 复制一槽(翊文值* 槽, 翊文值* 新堆始, 翊文值** 空闲, 翊文值* 新堆尾) {
   翊文值 s = *槽;
   uint64_t p = s.载荷;
-  if (!在当前堆(p)) return;
+  if (!在当前堆(p)) {
+    标长存(p);
+    return;
+  }
   翊文值* 旧 = reinterpret_cast<翊文值*>(p);
   uint64_t 新址;
   if (种类(旧[0]) == 种_转移地址) {
@@ -450,7 +479,87 @@ inline void 复制一槽(翊文值* 槽, 翊文值* 新堆始, 翊文值** 空�
   槽->载荷 = 新址;
   槽->标签 = 清理标签(s.标签);
 }
+
+// The objects copied to [自, *空闲) in order, and those they bring after
+// them: only slots pointing into the heap being left are copied (static
+// objects stay where they are). Reading what a slot points to is what a
+// collection waits on, so the object a few slots ahead is asked for early
+// (a string's bytes read as slots only make a useless request).
+void 扫描复制(翊文值* 自, 翊文值** 空闲, 翊文值* 尾) {
+  constexpr int 提前 = 8;
+  for (翊文值* s = 自; s < *空闲;) {
+    if (s + 提前 < *空闲 && 或指向堆(s[提前])) __builtin_prefetch(reinterpret_cast<void*>(s[提前].载荷));
+    uint64_t k = 种类(*s);
+    if (k == 种_字节串头) {
+      s += 1 + (计数(*s) + 15) / 16;
+      continue;
+    }
+    if ((堆指向种类 >> k) & 1u) 复制一槽(s, 自, 空闲, 尾);
+    ++s;
+  }
+}
+
+// The request served at the start of a collection, before anything moves to
+// the new heap: what it reaches in the heap is copied into a fresh region
+// (at most what has been allocated, mapped but untouched beyond what is
+// used), leaving forwarding addresses that the rest of the collection
+// follows, as it follows those into the new heap.
+void 移入长存区() {
+  翊文值 v = 长存请求;
+  长存请求 = 空值;
+  if (!或指向堆(v) || !在当前堆(v.载荷)) return;
+  const uint64_t 页 = (uint64_t)sysconf(_SC_PAGESIZE);
+  uint64_t 上限 = ((uint64_t)(翊文_当前分配指针 - 当前堆) * sizeof(翊文值) + 页 - 1) & ~(页 - 1);
+  void* m = ::mmap(nullptr, 上限, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+  if (m == MAP_FAILED) return;  // the values stay in the heap
+  翊文值* 始 = static_cast<翊文值*>(m);
+  翊文值* 尾 = 始 + 上限 / sizeof(翊文值);
+  翊文值* f = 始;
+  // The older regions the copy points into are the ones it marks.
+  翊文值 根 = v;
+  复制一槽(&根, 始, &f, 尾);
+  扫描复制(始, &f, 尾);
+  std::vector<翊文值*> 依;
+  for (长存区& 区 : 长存区们) {
+    if (区.标) 依.push_back(区.始);
+    区.标 = false;
+  }
+  uint64_t 用 = ((uint64_t)(f - 始) * sizeof(翊文值) + 页 - 1) & ~(页 - 1);
+  if (用 < 上限) ::munmap(reinterpret_cast<char*>(始) + 用, 上限 - 用);
+  if (用 == 0) return;
+  ::mprotect(始, 用, PROT_READ);
+  长存区们.push_back({始, 用, true, std::move(依)});
+}
+
+// After a collection: the regions left unmarked that no marked one keeps go
+// back to the system; the marks are cleared for the next.
+void 长存区收尾() {
+  if (长存区们.empty()) return;
+  for (bool 变 = true; 变;) {
+    变 = false;
+    for (长存区& 区 : 长存区们) {
+      if (!区.标) continue;
+      for (翊文值* d : 区.依)
+        if (长存区* o = 所在区((uint64_t)d); o && !o->标) o->标 = 变 = true;
+    }
+  }
+  std::erase_if(长存区们, [](长存区& 区) {
+    if (区.标) return false;
+    ::munmap(区.始, 区.字节);
+    return true;
+  });
+  for (长存区& 区 : 长存区们) 区.标 = false;
+}
 }  // namespace
+
+void 请长存(翊文值 v) { 长存请求 = v; }
+void 撤长存() { 长存请求 = 空值; }
+uint64_t 长存区数() { return 长存区们.size(); }
+void 放掉长存区() {
+  长存请求 = 空值;
+  for (长存区& 区 : 长存区们) ::munmap(区.始, 区.字节);
+  长存区们.clear();
+}
 
 翊文值* 复制垃圾回收根(翊文值* 槽, 翊文值* 新堆始, 翊文值** 空闲, 翊文值* 新堆尾) {
   翊文值 s = *槽;
@@ -482,25 +591,12 @@ inline void 复制一槽(翊文值* 槽, 翊文值* 新堆始, 翊文值** 空�
   新堆 = 取堆空间(新大小);
   if (!新堆) 报错并中止("无法分配新的主堆");
   新堆结束 = 新堆 + 新大小;
+  移入长存区();
   翊文值* 空闲 = 新堆;
   for (uint32_t i = 0; i < 垃圾回收根数量; ++i) 复制垃圾回收根(垃圾回收根[i], 新堆, &空闲, 新堆结束);
   for (翊文值* s = 翊文栈开始; s < 栈顶; ++s) 复制垃圾回收根(s, 新堆, &空闲, 新堆结束);
-  // The copied objects in order; only slots pointing into the heap being
-  // left are copied (static objects stay where they are). Reading what a
-  // slot points to is what a collection waits on, so the object a few slots
-  // ahead is asked for early (a string's bytes read as slots only make a
-  // useless request).
-  constexpr int 提前 = 8;
-  for (翊文值* s = 新堆; s < 空闲;) {
-    if (s + 提前 < 空闲 && 或指向堆(s[提前])) __builtin_prefetch(reinterpret_cast<void*>(s[提前].载荷));
-    uint64_t k = 种类(*s);
-    if (k == 种_字节串头) {
-      s += 1 + (计数(*s) + 15) / 16;
-      continue;
-    }
-    if ((堆指向种类 >> k) & 1u) 复制一槽(s, 新堆, &空闲, 新堆结束);
-    ++s;
-  }
+  扫描复制(新堆, &空闲, 新堆结束);
+  长存区收尾();
   翊文值* 旧堆 = 当前堆;
   翊文值* 旧堆尾 = 当前堆结束;
   ptrdiff_t 旧用量 = 翊文_当前分配指针 - 当前堆;

@@ -76,6 +76,18 @@ void 备页开关(bool 开);
 bool 备页在用();
 // Test-only: every collection check collects.
 extern bool 翊文_回收压力;
+// Long-lived values: a value that nothing changes again and that lives on
+// (a run's input tokens) need not be copied at every collection. 请长存
+// asks that at the next collection it and all it reaches in the heap leave
+// the heap for a read-only region of their own, which no collection copies
+// or scans; values pointing there go on pointing there. A region goes back
+// to the system at a collection that finds nothing pointing into it. One
+// request waits at a time; 撤长存 withdraws it, 放掉长存区 gives back every
+// region (for a fresh start of the runtime).
+void 请长存(翊文值 v);
+void 撤长存();
+void 放掉长存区();
+uint64_t 长存区数();
 
 // ---- language stack -------------------------------------------------------
 extern uint64_t 栈大小;  // slots

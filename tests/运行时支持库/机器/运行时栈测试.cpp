@@ -103,6 +103,80 @@ TEST_F(回收器测试, 共享与环在回收后保持) {
   EXPECT_EQ(字段(新环, 1).载荷, 新组.载荷);
 }
 
+// What a request names leaves the heap at the next collection, whole and
+// with its sharing, and stays where it went; bytes of its strings are not
+// read as slots; the region goes back once nothing points into it.
+TEST_F(回收器测试, 长存之值移出堆而共享不变) {
+  翊文值 目标 = 造元组({整数(42)});
+  翊文值 伪[2] = {目标, 目标};
+  翊文值 假 = 造串(std::string(reinterpret_cast<const char*>(伪), sizeof 伪));
+  翊文值 串 = 造串("长存的串");
+  翊文值 组 = 造元组({串, 串, 假});
+  根甲 = 造缀(组, 造缀(组, 罄()));
+  请长存(根甲);
+  回收();
+  auto 在堆 = [](翊文值 v) { return v.载荷 >= (uint64_t)当前堆 && v.载荷 < (uint64_t)当前堆结束; };
+  ASSERT_EQ(长存区数(), 1u);
+  翊文值 列 = 根甲;
+  EXPECT_FALSE(在堆(列));
+  EXPECT_EQ(头(列).载荷, 头(尾(列)).载荷);
+  翊文值 新组 = 头(列);
+  EXPECT_FALSE(在堆(新组));
+  EXPECT_EQ(元组项(新组, 0).载荷, 元组项(新组, 1).载荷);
+  EXPECT_EQ(测试::文(元组项(新组, 0)), "长存的串");
+  EXPECT_EQ(std::memcmp(串址(元组项(新组, 2)), 伪, sizeof 伪), 0);
+  // A young value pointing there keeps pointing there, collection after collection.
+  根乙 = 造元组({头(列), 整数(1)});
+  回收();
+  回收();
+  EXPECT_TRUE(在堆(根乙));
+  EXPECT_EQ(元组项(根乙, 0).载荷, 新组.载荷);
+  根甲 = 空值;
+  回收();
+  EXPECT_EQ(长存区数(), 1u);
+  EXPECT_EQ(测试::文(元组项(元组项(根乙, 0), 0)), "长存的串");
+  根乙 = 空值;
+  回收();
+  EXPECT_EQ(长存区数(), 0u);
+}
+
+// A region that points into an older one keeps it; a withdrawn request
+// moves nothing.
+TEST_F(回收器测试, 长存区保留其所指之旧区) {
+  根甲 = 造元组({造串("甲")});
+  请长存(根甲);
+  回收();
+  根乙 = 造元组({根甲, 造串("乙")});
+  请长存(根乙);
+  回收();
+  ASSERT_EQ(长存区数(), 2u);
+  EXPECT_EQ(元组项(根乙, 0).载荷, 根甲.载荷);
+  根甲 = 空值;
+  回收();
+  回收();
+  EXPECT_EQ(长存区数(), 2u);
+  EXPECT_EQ(测试::文(元组项(元组项(根乙, 0), 0)), "甲");
+  根乙 = 空值;
+  回收();
+  EXPECT_EQ(长存区数(), 0u);
+
+  根甲 = 造元组({整数(5)});
+  请长存(根甲);
+  撤长存();
+  回收();
+  EXPECT_EQ(长存区数(), 0u);
+  EXPECT_TRUE(根甲.载荷 >= (uint64_t)当前堆 && 根甲.载荷 < (uint64_t)当前堆结束);
+}
+
+// A region is read only: a write into it ends the program instead of
+// leaving a pointer into the heap that no collection would follow.
+TEST_F(回收器测试, 写入长存区则结束) {
+  根甲 = 造元组({整数(1), 整数(2)});
+  请长存(根甲);
+  回收();
+  EXPECT_DEATH(槽址(根甲)[0] = 造元组({整数(3)}), "");
+}
+
 TEST_F(回收器测试, 只留下可达对象) {
   回收();
   ptrdiff_t 基线 = 翊文_当前分配指针 - 当前堆;
