@@ -103,6 +103,20 @@ TEST_F(回收器测试, 共享与环在回收后保持) {
   EXPECT_EQ(字段(新环, 1).载荷, 新组.载荷);
 }
 
+// 根甲 let go, then 根乙: in between 根乙 still holds 留 regions and reads
+// 文 through them (its item 0 is a tuple whose item 0 is 文); after, none
+// is left.
+void 先放甲再放乙(uint64_t 留, const char* 文) {
+  根甲 = 空值;
+  回收();
+  回收();
+  EXPECT_EQ(长存区数(), 留);
+  EXPECT_EQ(测试::文(元组项(元组项(根乙, 0), 0)), 文);
+  根乙 = 空值;
+  回收();
+  EXPECT_EQ(长存区数(), 0u);
+}
+
 // What a request names leaves the heap at the next collection, whole and
 // with its sharing, and stays where it went; bytes of its strings are not
 // read as slots; the region goes back once nothing points into it.
@@ -131,13 +145,7 @@ TEST_F(回收器测试, 长存之值移出堆而共享不变) {
   回收();
   EXPECT_TRUE(在堆(根乙));
   EXPECT_EQ(元组项(根乙, 0).载荷, 新组.载荷);
-  根甲 = 空值;
-  回收();
-  EXPECT_EQ(长存区数(), 1u);
-  EXPECT_EQ(测试::文(元组项(元组项(根乙, 0), 0)), "长存的串");
-  根乙 = 空值;
-  回收();
-  EXPECT_EQ(长存区数(), 0u);
+  先放甲再放乙(1, "长存的串");
 }
 
 // A region that points into an older one keeps it; a withdrawn request
@@ -151,14 +159,7 @@ TEST_F(回收器测试, 长存区保留其所指之旧区) {
   回收();
   ASSERT_EQ(长存区数(), 2u);
   EXPECT_EQ(元组项(根乙, 0).载荷, 根甲.载荷);
-  根甲 = 空值;
-  回收();
-  回收();
-  EXPECT_EQ(长存区数(), 2u);
-  EXPECT_EQ(测试::文(元组项(元组项(根乙, 0), 0)), "甲");
-  根乙 = 空值;
-  回收();
-  EXPECT_EQ(长存区数(), 0u);
+  先放甲再放乙(2, "甲");
 
   根甲 = 造元组({整数(5)});
   请长存(根甲);
