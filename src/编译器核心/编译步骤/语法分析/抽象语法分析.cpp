@@ -49,16 +49,20 @@ using 得注 = 元组记录<注域>;
 }
 
 // 要标记 false: the caller drops the statements' markers (the unit alone is
-// its result), so they are neither kept nor joined.
-template <bool 要标记>
+// its result), so they are neither kept nor joined. 留式 false: the caller
+// only asks whether the statements parse, so each statement's expression is
+// dropped once it is built, and the unit holds 元 in its place; what
+// building it does with the expressions (the comments of a statement of
+// comments only wrap the next one) cannot fail on either.
+template <bool 要标记, bool 留式 = true>
 跳转 下句(析帧& 上);
-template <bool 要标记>
+template <bool 要标记, bool 留式 = true>
 跳转 回程(析帧& 上);
 
-template <bool 要标记>
+template <bool 要标记, bool 留式 = true>
 跳转 声明列末(翊文值* 帧) {
   using enum 析局;
-  析帧 上{帧, 声明列末<要标记>};
+  析帧 上{帧, 声明列末<要标记, 留式>};
   try {
     翊文值 r = 上.结果();
     switch (上.步()) {
@@ -68,7 +72,7 @@ template <bool 要标记>
         // Only 余句 holds the statements, so each one can go once it is parsed.
         上.参数槽() = 空值;
         上[已处理] = 罄();
-        return 下句<要标记>(上);
+        return 下句<要标记, 留式>(上);
       case 析步::开头步:
         上[开头] = 查取(r, 注::开头域::注释们, 对匹配);
         return 上.调用(注::分离语句末尾注释, 查取(r, 注::开头域::余下, 对匹配), 析步::末尾步);
@@ -80,7 +84,7 @@ template <bool 要标记>
           上[源] = 上[开头];
           翊文值 注释们 = 接(上, 源, 末尾);
           上[已处理] = 造缀(得注::造({注释们}), 上[已处理]);
-          return 下句<要标记>(上);
+          return 下句<要标记, 留式>(上);
         }
         return 上.调用(注::附着语句内部注释, 码列, 析步::附着步);
       }
@@ -96,11 +100,11 @@ template <bool 要标记>
       case 析步::内注步:
         return 上.依次调用(注::添加顶层注释到表达式, {r, 上[开头], 上[末尾]}, 析步::外注步);
       case 析步::外注步:
-        上[已处理] = 造缀(得句::造({r, 要标记 ? 上[标记] : 罄()}), 上[已处理]);
-        return 下句<要标记>(上);
+        上[已处理] = 造缀(得句::造({留式 ? r : 元值, 要标记 ? 上[标记] : 罄()}), 上[已处理]);
+        return 下句<要标记, 留式>(上);
       case 析步::待定步:
         上[单元] = r;
-        return 回程<要标记>(上);
+        return 回程<要标记, 留式>(上);
       default: 上.未知序数();
     }
   } catch (const 翊文事故& e) {
@@ -108,7 +112,7 @@ template <bool 要标记>
   }
 }
 
-template <bool 要标记>
+template <bool 要标记, bool 留式>
 跳转 下句(析帧& 上) {
   using enum 析局;
   for (;;) {
@@ -125,10 +129,10 @@ template <bool 要标记>
   }
   上[单元] = 构造带注释编译单元构::造(罄(), 罄());
   上[标记] = 罄();
-  return 回程<要标记>(上);
+  return 回程<要标记, 留式>(上);
 }
 
-template <bool 要标记>
+template <bool 要标记, bool 留式>
 跳转 回程(析帧& 上) {
   using enum 析局;
   while (是缀(上[已处理])) {
@@ -147,11 +151,14 @@ template <bool 要标记>
   return 上.返回(带标果::造({上[单元], 上[标记]}));
 }
 
-// 抽象语法解析编译单元带注释 当前文件名 词法列.
+}  // namespace
+
+// 抽象语法解析编译单元带注释 当前文件名 词法列, and 检查编译单元 (留式 false).
 enum class 单元步 { 入口 = 1, 已切分, 已解析 };
 enum class 单元参 { 文件, 词法列, 参数数 };
+template <bool 留式>
 跳转 编译单元末(翊文值* 帧) {
-  编译帧<无局, 单元步, 单元参> 上{帧, 编译单元末};
+  编译帧<无局, 单元步, 单元参> 上{帧, 编译单元末<留式>};
   switch (上.步()) {
     case 单元步::入口: {
       翊文值 词法列 = 上.参数();
@@ -162,18 +169,21 @@ enum class 单元参 { 文件, 词法列, 参数数 };
       // The statements are the callee's alone from here on.
       翊文值 语句列 = 上.结果();
       上.结果槽() = 空值;
-      return 上.全调用<2, 声明列末<false>>({上.参(单元参::文件), 语句列}, 单元步::已解析);
+      return 上.全调用<2, 声明列末<false, 留式>>({上.参(单元参::文件), 语句列}, 单元步::已解析);
     }
     case 单元步::已解析: return 上.返回(带标果::取(上.结果(), 带标域::本));
     default: 上.未知序数();
   }
 }
+跳转 检查编译单元(翊文值* 帧) { return 编译单元末<false>(帧); }
+
+namespace {
 
 void 填() {
   填声明转换();
   登记并填(抽象语法解析带注释声明列及语义标记, 柯里定义<2, 声明列末<true>>());
   填声明列入口();
-  登记并填(抽象语法解析编译单元带注释, 柯里定义<2, 编译单元末>());
+  登记并填(抽象语法解析编译单元带注释, 柯里定义<2, 编译单元末<true>>());
   填编译单元入口();
 }
 }  // namespace

@@ -139,6 +139,37 @@ TEST_F(运行时测试, 解析失败的语句) {
   EXPECT_EQ(所抛("「a」者「b」也。「f」于「x」授以「T」。「a」「b」。"), "未定义优先级关系：〇于〇 与 〇授以〇");
 }
 
+// The check of a unit raises what the parse raises, and otherwise gives a
+// unit of as many declarations (元, or 元 in the wrapper of the comments of
+// statements of comments only before it) and the same comments at the end
+// of the file.
+TEST_F(运行时测试, 只查能否解析) {
+  std::vector<std::string> 源们 = {
+      "「a」者「b」也。「：一：」。「：二：」「c」者「d」也。", "「a」者「b」也。「：一：」。「：二：」\n「：三：」",
+      "「：一：」。「：二：」", "", "。。。", "「a」者「b」也。「c」", "「a」「b」。", "若「a」则。",
+      "「a」者「b」也。「f」于「x」授以「T」。「a」「b」。", "「t」中「x」。"};
+  for (const 样例::文件& f : 样例::各文件) 源们.push_back(f.文);
+  for (const std::string& 源 : 源们) {
+    SCOPED_TRACE(源.substr(0, 60));
+    应用结果 全 = 解析(源);
+    应用结果 词列 = 测试::应用(词::词法解析顶层, {测试::串(源)});
+    ASSERT_FALSE(词列.抛出);
+    应用结果 查 = 测试::应用(柯里定义<2, 析::检查编译单元>(), {测试::串("测试。翊"), 词列.值});
+    ASSERT_EQ(查.抛出, 全.抛出);
+    if (全.抛出) {
+      EXPECT_EQ(测试::文(查.值), 测试::文(全.值));
+      continue;
+    }
+    auto 是元 = [](翊文值 v) { return v.载荷 == 0 && v.标签 == 0; };
+    std::vector<翊文值> 声明 = 测试::列元素(构造带注释编译单元构::声明列(查.值));
+    EXPECT_EQ(声明.size(), 测试::列元素(构造带注释编译单元构::声明列(全.值)).size());
+    for (翊文值 d : 声明)
+      EXPECT_TRUE(是元(d) || (是包装(d, 顶层注释节点构::号) && 是元(包装子(d)))) << 树测::描述(d);
+    EXPECT_EQ(树测::描述串列(构造带注释编译单元构::文件尾注释(查.值)),
+              树测::描述串列(构造带注释编译单元构::文件尾注释(全.值)));
+  }
+}
+
 TEST_F(运行时测试, 阐述的错误在语句中) {
   // 中 wants an integer numeral on its right; the elaboration's message is
   // followed by the stack and the operator.
