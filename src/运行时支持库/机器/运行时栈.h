@@ -88,6 +88,15 @@ void 请长存(翊文值 v);
 void 撤长存();
 void 放掉长存区();
 uint64_t 长存区数();
+// What keeps values by address outside the heap (a cache of what is known of
+// trees) may follow a collection instead of forgetting: a hook registered
+// here runs once a collection has copied everything and before the old heap
+// goes, and 搬移后 gives there the value a kept one has become (false for a
+// value left behind, which nothing reached). Values outside the heap stay
+// as they are. Registering a hook twice registers it once.
+using 搬移钩 = void (*)();
+void 登记搬移钩(搬移钩 钩);
+bool 搬移后(翊文值& v);
 
 // ---- language stack -------------------------------------------------------
 extern uint64_t 栈大小;  // slots

@@ -178,6 +178,39 @@ TEST_F(回收器测试, 写入长存区则结束) {
   EXPECT_DEATH(槽址(根甲)[0] = 造元组({整数(3)}), "");
 }
 
+// A hook runs after the copy of every collection: a value it keeps becomes
+// the one it was moved to, one nothing reached is given up, one outside the
+// heap stays. It stays registered, so it looks only while the test wants.
+翊文值 钩留[3];
+bool 钩果[3];
+int 钩次;
+bool 钩开;
+void 测试钩() {
+  if (!钩开) return;
+  ++钩次;
+  for (int i = 0; i < 3; ++i) 钩果[i] = 搬移后(钩留[i]);
+}
+TEST_F(回收器测试, 搬移钩随回收改址) {
+  登记搬移钩(测试钩);
+  登记搬移钩(测试钩);
+  static const char 字节[] = "静";
+  根甲 = 造元组({整数(7)});
+  钩留[0] = 根甲;
+  钩留[1] = 造元组({整数(8)});
+  钩留[2] = 静态串(字节);
+  钩次 = 0;
+  钩开 = true;
+  回收();
+  钩开 = false;
+  EXPECT_EQ(钩次, 1);
+  EXPECT_TRUE(钩果[0]);
+  EXPECT_EQ(钩留[0].载荷, 根甲.载荷);
+  EXPECT_EQ(整数值(元组项(钩留[0], 0)), 7);
+  EXPECT_FALSE(钩果[1]);
+  EXPECT_TRUE(钩果[2]);
+  EXPECT_EQ(钩留[2].载荷, (uint64_t)字节);
+}
+
 TEST_F(回收器测试, 只留下可达对象) {
   回收();
   ptrdiff_t 基线 = 翊文_当前分配指针 - 当前堆;

@@ -158,8 +158,9 @@ struct 名集 {
 // and the older is emptied to take its place. An entry found in the older
 // is put into the newer again. So what the closings use stays, the table
 // stays small enough to be read from cache, and what was known of trees not
-// looked at for a while is found by walking them again. Both are emptied,
-// not freed, when a collection has moved the trees.
+// looked at for a while is found by walking them again. A collection moves
+// the entries of the trees it kept to their new addresses and drops the
+// others; the table is emptied, not freed, when it missed a collection.
 struct 名集表 {
   struct 项 {
     uint64_t 址 = 0;  // 0: empty
@@ -204,6 +205,24 @@ struct 名集表 {
     }
     return x->标签 == v.标签 ? &x->集 : nullptr;
   }
+  // After a collection: the entries of the epoch before it, older first,
+  // under the addresses their trees have now.
+  void 搬移() {
+    if (纪元 + 1 != 堆纪元) return;
+    static std::vector<项> 旧;
+    旧.clear();
+    for (unsigned g : {新 ^ 1, 新}) {
+      for (const 项& x : 代[g])
+        if (x.址) 旧.push_back(x);
+      std::fill(代[g].begin(), 代[g].end(), 项{});
+      数[g] = 0;
+    }
+    纪元 = 堆纪元;
+    for (const 项& x : 旧) {
+      翊文值 v{x.址, x.标签};
+      if (搬移后(v)) 放({v.载荷, v.标签, x.集});
+    }
+  }
   void 记(翊文值 v, const 名集& 集) {
     核();
     if (!(v.载荷 >= (uint64_t)当前堆 && v.载荷 < (uint64_t)当前堆结束)) return;
@@ -231,6 +250,7 @@ struct 名集表 {
   }
 };
 名集表 名集们;
+void 名集搬移() { 名集们.搬移(); }
 
 名集 叶名集(翊文值 v) {
   名集 z;
@@ -1183,6 +1203,7 @@ enum class 可选参 { 操作, 式, 参数数 };
 }
 
 void 填() {
+  登记搬移钩(名集搬移);
   登记并填(内建, 原生定义<内建体>());
   // Two calls of 内建: equal values, made apart.
   登记并填(内建元类型, 内建体(内建类型元类型构::造()));
