@@ -93,7 +93,9 @@ uint64_t 长存区数();
 // here runs once a collection has copied everything and before the old heap
 // goes, and 搬移后 gives there the value a kept one has become (false for a
 // value left behind, which nothing reached). Values outside the heap stay
-// as they are. Registering a hook twice registers it once.
+// as they are. While a hook runs, 新堆 to 新堆结束 is the heap the kept
+// values moved to (or a long-lived region, for those a request named).
+// Registering a hook twice registers it once.
 using 搬移钩 = void (*)();
 void 登记搬移钩(搬移钩 钩);
 bool 搬移后(翊文值& v);

@@ -206,7 +206,9 @@ struct 名集表 {
     return x->标签 == v.标签 ? &x->集 : nullptr;
   }
   // After a collection: the entries of the epoch before it, older first,
-  // under the addresses their trees have now.
+  // under the addresses their trees have now. Only trees in the new heap
+  // are kept, as 记 keeps only trees in the heap: one moved to a long-lived
+  // region could go with its region, and a later one lie at its address.
   void 搬移() {
     if (纪元 + 1 != 堆纪元) return;
     static std::vector<项> 旧;
@@ -220,7 +222,7 @@ struct 名集表 {
     纪元 = 堆纪元;
     for (const 项& x : 旧) {
       翊文值 v{x.址, x.标签};
-      if (搬移后(v)) 放({v.载荷, v.标签, x.集});
+      if (搬移后(v) && v.载荷 >= (uint64_t)新堆 && v.载荷 < (uint64_t)新堆结束) 放({v.载荷, v.标签, x.集});
     }
   }
   void 记(翊文值 v, const 名集& 集) {
