@@ -512,8 +512,9 @@ using 快帧 = 编译帧<快局, 快步, 格式化参>;
       case 整遍词:
         上[词] = 上.结果();
         if (是空(上[首词])) {
-          // The input's tokens are kept to the end and never changed: a
-          // collection need not copy them again and again.
+          // The input's tokens live until the final check or until the
+          // passes go by piece, and are never changed: a collection need
+          // not copy them again and again.
           上[首词] = 上[词];
           请长存(上[首词]);
         }

@@ -60,7 +60,6 @@ bool 倒接(帧& 上, 翊文值& 源, 翊文值& 累, int64_t 限) {
 
 #define 列匹配(式) 匹配失败文本("（" 式 "）：罄 ⇒ …；缀 头 尾 ⇒ …")
 
-
 // 态射 l 射. 变 only tells 态射 and 打表态射 apart as closure values.
 enum class 态射局 { 余, 射, 果, 局数 };  // rest, 射, results newest first
 enum class 态射步 { 入口 = 1, 得果 };

@@ -526,7 +526,6 @@ void 移入长存区() {
   }
   uint64_t 用 = ((uint64_t)(f - 始) * sizeof(翊文值) + 页 - 1) & ~(页 - 1);
   if (用 < 上限) ::munmap(reinterpret_cast<char*>(始) + 用, 上限 - 用);
-  if (用 == 0) return;
   ::mprotect(始, 用, PROT_READ);
   长存区们.push_back({始, 用, true, std::move(依)});
 }

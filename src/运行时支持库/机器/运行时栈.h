@@ -83,7 +83,7 @@ extern bool 翊文_回收压力;
 // or scans; values pointing there go on pointing there. A region goes back
 // to the system at a collection that finds nothing pointing into it. One
 // request waits at a time; 撤长存 withdraws it, 放掉长存区 gives back every
-// region (for a fresh start of the runtime).
+// region (for a fresh start of the runtime); 长存区数 counts them (for tests).
 void 请长存(翊文值 v);
 void 撤长存();
 void 放掉长存区();
