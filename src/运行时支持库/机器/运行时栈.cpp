@@ -229,6 +229,25 @@ void* 清零线程(void*) {
   }
 }
 
+bool 备页线程已起;
+// Starts a detached helper that takes no signal: each goes to the running
+// thread, as in a program without helpers.
+bool 起助手(void* (*体)(void*)) {
+  sigset_t 全, 原;
+  sigfillset(&全);
+  pthread_sigmask(SIG_SETMASK, &全, &原);
+  pthread_t t;
+  bool 起 = pthread_create(&t, nullptr, 体, nullptr) == 0;
+  if (起) pthread_detach(t);
+  pthread_sigmask(SIG_SETMASK, &原, nullptr);
+  return 起;
+}
+// The kept heap's zeroing goes with the page helper, from the first heap
+// kept; without the page helper it is done in place.
+void 起清零线程() {
+  if (备页线程已起) 清零线程已起 = 起助手(清零线程);
+}
+
 // The kept heap is zero once this returns.
 void 等清零() {
   if (!清零线程已起) return;
@@ -262,6 +281,7 @@ void 还堆空间(翊文值* 堆, uint64_t 槽数, uint64_t 用量) {
   uint64_t 字节 = std::min(用量, 槽数) * sizeof(翊文值);
   备用堆 = 堆;
   备用槽数 = 槽数;
+  if (!清零线程已起) 起清零线程();
   if (!清零线程已起) {
     清零(堆, 字节);
     return;
@@ -286,11 +306,14 @@ void 放掉备用堆() {
 // run is a quarter of the time. MADV_POPULATE_WRITE maps the pages of a range
 // without reading or writing what they hold, so a helper thread may run it
 // over the heap ahead of the allocation pointer while the program writes
-// there. The running thread hands it the next 备页窗槽数 slots each time it
-// reaches the end of the last window; a newer window ends the older one's
-// work. One window ahead, no more: mapping further ahead costs more in
-// faults contending with the program's own, and in pages never used, than
-// it saves.
+// there. The running thread hands it the next window of slots each time it
+// reaches the end of the last; a newer window ends the older one's work. One
+// window ahead, no more: mapping further ahead costs more in faults
+// contending with the program's own, and in pages never used, than it saves.
+// The window grows with what the heap holds (备页窗长): a short run does not
+// pay for pages it never uses, the helper holding the mappings' lock while it
+// maps, which the run's own mapping calls wait for, and the run's exit giving
+// every mapped page back.
 #ifndef MADV_POPULATE_WRITE
 #define MADV_POPULATE_WRITE 23
 #endif
@@ -303,7 +326,6 @@ std::atomic<uintptr_t> 备页始{0}, 备页止{0};
 // Static, never destroyed: the helper may still wait on them at exit.
 pthread_mutex_t 备页锁 = PTHREAD_MUTEX_INITIALIZER;
 pthread_cond_t 备页信号 = PTHREAD_COND_INITIALIZER;
-bool 备页线程已起;
 
 void* 备页线程(void*) {
   constexpr uintptr_t 块 = 1u << 20;
@@ -336,15 +358,16 @@ void 备页前移() {
   }
   const uintptr_t 页 = (uintptr_t)sysconf(_SC_PAGESIZE);
   uintptr_t 始 = reinterpret_cast<uintptr_t>(a) & ~(页 - 1);
+  uint64_t 窗 = 备页窗长((uint64_t)(a - 当前堆));
   uint64_t 余 = (uint64_t)(当前堆结束 - a);
-  uintptr_t 止 = reinterpret_cast<uintptr_t>(a + std::min(备页窗槽数, 余));
+  uintptr_t 止 = reinterpret_cast<uintptr_t>(a + std::min(窗, 余));
   pthread_mutex_lock(&备页锁);
   备页始.store(始);
   备页止.store(止);
   备页代.fetch_add(1);
   pthread_cond_signal(&备页信号);
   pthread_mutex_unlock(&备页锁);
-  翊文_当前堆垃圾回收阈值 = (uint64_t)(回收点值 - a) > 备页窗槽数 ? a + 备页窗槽数 : 回收点值;
+  翊文_当前堆垃圾回收阈值 = (uint64_t)(回收点值 - a) > 窗 ? a + 窗 : 回收点值;
 }
 }  // namespace
 
@@ -379,22 +402,8 @@ void 备页开关(bool 开) {
   if (备页开 && !备页线程已起) {
     static const bool 已登记 = pthread_atfork(nullptr, nullptr, 分叉后子) == 0;
     (void)已登记;
-    // The helper takes no signal: each goes to the running thread, as in a
-    // program without it.
-    sigset_t 全, 原;
-    sigfillset(&全);
-    pthread_sigmask(SIG_SETMASK, &全, &原);
-    pthread_t t;
-    备页线程已起 = pthread_create(&t, nullptr, 备页线程, nullptr) == 0;
-    if (备页线程已起) pthread_detach(t);
-    else 备页开 = false;
-    // The kept heap's zeroing goes with it; without the helper it is done
-    // in place.
-    if (备页线程已起 && pthread_create(&t, nullptr, 清零线程, nullptr) == 0) {
-      pthread_detach(t);
-      清零线程已起 = true;
-    }
-    pthread_sigmask(SIG_SETMASK, &原, nullptr);
+    备页线程已起 = 起助手(备页线程);
+    if (!备页线程已起) 备页开 = false;
   }
   备页前移();
 }

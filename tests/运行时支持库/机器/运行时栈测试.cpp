@@ -283,8 +283,9 @@ TEST(回收阈值, 存活之后至少八十兆或存活之量且不过九成) {
 }
 
 // Pages prepared ahead: the threshold moves a window at a time without a
-// collection, the collection still comes at its point, the window's pages
-// are mapped by the helper, and the exhausted heap reports the point.
+// collection, the windows growing with the heap's use, the collection still
+// comes at its point, the window's pages are mapped by the helper, and the
+// exhausted heap reports the point.
 TEST(备页, 阈值逐窗前移而回收仍在回收点) {
   测试::准备(256);
   备页开关(true);
@@ -306,7 +307,7 @@ TEST(备页, 阈值逐窗前移而回收仍在回收点) {
   };
   bool 已驻 = false;
   for (int i = 0; i < 500 && !已驻 && 备页在用(); ++i) {
-    已驻 = 驻留(翊文_当前分配指针, 备页窗槽数);
+    已驻 = 驻留(翊文_当前分配指针, 备页首窗槽数);
     if (!已驻) usleep(10000);
   }
   if (!备页在用()) {
@@ -314,7 +315,7 @@ TEST(备页, 阈值逐窗前移而回收仍在回收点) {
     GTEST_SKIP() << "the kernel cannot prepare pages";
   }
   EXPECT_TRUE(已驻);
-  EXPECT_EQ(翊文_当前堆垃圾回收阈值, 翊文_当前分配指针 + 备页窗槽数);
+  EXPECT_EQ(翊文_当前堆垃圾回收阈值, 翊文_当前分配指针 + 备页首窗槽数);
 
   uint64_t 次 = 垃圾回收次数;
   翊文值* 点 = 取回收点();
@@ -329,14 +330,18 @@ TEST(备页, 阈值逐窗前移而回收仍在回收点) {
       if (!过点) {
         ++前移;
         ASSERT_EQ(垃圾回收次数, 次);
-        EXPECT_EQ(翊文_当前堆垃圾回收阈值, std::min(翊文_当前分配指针 + 备页窗槽数, 点));
+        EXPECT_EQ(翊文_当前堆垃圾回收阈值,
+                  std::min(翊文_当前分配指针 + 备页窗长(翊文_当前分配指针 - 当前堆), 点));
       }
     }
   }
-  EXPECT_EQ(前移, 9);  // 10 windows of 8 MiB up to the point
-  // After it, a window past what lives.
+  // Windows of 1, 1, 2, 4 and 8 MiB, then of 8 MiB up to the point at 80.
+  EXPECT_EQ(前移, 12);
+  EXPECT_EQ(备页窗长(0), 备页首窗槽数);
+  EXPECT_EQ(备页窗长(备页窗槽数 * 3), 备页窗槽数);
+  // After it, the first window past what lives.
   EXPECT_LT(翊文_当前分配指针 - 当前堆, 65536);
-  EXPECT_EQ(翊文_当前堆垃圾回收阈值, 翊文_当前分配指针 + 备页窗槽数);
+  EXPECT_EQ(翊文_当前堆垃圾回收阈值, 翊文_当前分配指针 + 备页首窗槽数);
   EXPECT_EQ(取回收点(), 回收阈值(当前堆, 当前堆结束 - 当前堆, 翊文_当前分配指针 - 当前堆));
 
   // The report of an exhausted heap gives the collection point.
