@@ -1,6 +1,10 @@
 // Program start: the machine set up from the environment, the first frame,
 // and the run of the start-up chain (工具/启动链.cpp).
+#include <cerrno>
 #include <csignal>
+#include <fcntl.h>
+#include <sched.h>
+#include <unistd.h>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -144,7 +148,72 @@ void 翊文_初始化运行时(uint64_t 堆槽数, uint64_t 最大堆槽数, uin
   return f;
 }
 
+namespace {
+// ---- the exit, without waiting for the memory to go back ----
+// Giving the address space back at exit costs about as much as touching it
+// did (some 40 ms for a run that touched 200 MB), and whoever started the
+// program waits for it. At exit, a task that shares the address space but is
+// no thread of the program takes it over: it closes every descriptor (so
+// that nobody reading the program's output waits for it; the program waits
+// until it has), then waits until the program has gone, which closes the
+// write end of its pipe, and ends, giving the memory back after the
+// program's parent has seen it end. It runs on a stack of its own and only
+// makes system calls, by hand: errno and everything else the program still
+// uses are shared with it.
+alignas(64) char 收尾栈[16384];
+int 收尾读端;
+
+inline long 系统调用(long 号, long a, long b, long c) {
+  long r;
+  asm volatile("syscall" : "=a"(r) : "a"(号), "D"(a), "S"(b), "d"(c) : "rcx", "r11", "memory");
+  return r;
+}
+constexpr long 调_读 = 0, 调_关 = 3, 调_退出 = 60, 调_关区间 = 436;
+
+int 收尾体(void*) {
+  long 读端 = 收尾读端;
+  bool 成 = (读端 == 0 || 系统调用(调_关区间, 0, 读端 - 1, 0) == 0) &&
+            系统调用(调_关区间, 读端 + 1, ~0u, 0) == 0;
+  if (!成)  // a kernel without close_range
+    for (long fd = 0; fd < 1024; ++fd)
+      if (fd != 读端) 系统调用(调_关, fd, 0, 0);
+  char c;
+  while (系统调用(调_读, 读端, reinterpret_cast<long>(&c), 1) > 0) {
+  }
+  系统调用(调_退出, 0, 0, 0);
+  return 0;
+}
+
+}  // namespace
+
+void 留待收尾() {
+  int 管[2], 已关[2];
+  if (pipe2(管, O_CLOEXEC) != 0) return;
+  if (pipe2(已关, O_CLOEXEC) != 0) {
+    close(管[0]);
+    close(管[1]);
+    return;
+  }
+  收尾读端 = 管[0];
+  bool 起 = clone(收尾体, 收尾栈 + sizeof 收尾栈, CLONE_VM | SIGCHLD, nullptr) > 0;
+  close(管[0]);
+  if (!起) close(管[1]);
+  // The write end of 管 stays open until the program has gone. 已关 ends
+  // once the task has closed its copy of the descriptors.
+  close(已关[1]);
+  char c;
+  while (起 && read(已关[0], &c, 1) < 0 && errno == EINTR) {
+  }
+  close(已关[0]);
+}
+
 int 翊文_主程序(int argc, char** argv) {
+  // Registered first, so run last of the exit's handlers. Not under the
+  // address sanitizer, whose checks the taking-over task would run on
+  // shared memory.
+#if !defined(__SANITIZE_ADDRESS__)
+  std::atexit(留待收尾);
+#endif
   翊文值* f = 翊文_准备运行(argc, argv);
   备页开关(true);
   翊文_运行({翊文_程序入口, f});

@@ -220,6 +220,11 @@ void 翊文_运行(跳转 j);
 // 翊文_应用 below): runs the initialisers in order in the first frame.
 跳转 翊文_程序入口(翊文值* 帧);
 int 翊文_主程序(int argc, char** argv);
+// At exit (the command registers it first, so that it runs last), hands the
+// giving back of the address space to a task that outlives the program and
+// holds none of its descriptors: the program's parent sees it end without
+// waiting for that.
+void 留待收尾();
 
 // Applies f to 1-4 arguments in turn in the first frame of the stack, with a
 // handler that stops at a raise (for the test harness and the benchmark).

@@ -1,6 +1,11 @@
 // Program start: environment settings, their messages, profiling arguments.
+#include <fcntl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <csignal>
 #include <cstdlib>
+#include <cstring>
 
 #include "运行时支持库/服务/进程.h"
 #include "标准库/语言核心/异常.h"
@@ -104,6 +109,44 @@ TEST(程序启动, 去掉性能分析参数) {
 
 TEST(程序启动DeathTest, 忽略的子进程信号恢复默认) {
   EXPECT_EXIT(忽略子进程信号后启动并运行子进程(), testing::ExitedWithCode(0), "^$");
+}
+
+// The task that gives the memory back after exit holds none of the
+// program's descriptors: a reader of the program's output sees its end once
+// the program has ended, while the 300 MB the program touched are still
+// being given back; the status is the program's.
+TEST(程序启动, 收尾不占输出) {
+#if defined(__SANITIZE_ADDRESS__)
+  GTEST_SKIP() << "not used under the address sanitizer";
+#endif
+  int 管[2];
+  ASSERT_EQ(pipe(管), 0);
+  pid_t p = fork();
+  ASSERT_GE(p, 0);
+  if (p == 0) {
+    close(管[0]);
+    dup2(管[1], 1);
+    constexpr size_t 字节 = 300u << 20;
+    char* m = static_cast<char*>(std::malloc(字节));
+    if (!m) _exit(2);
+    std::memset(m, 1, 字节);
+    asm volatile("" : : "r"(m) : "memory");  // the pages are touched
+    留待收尾();
+    (void)!write(1, "末", std::strlen("末"));
+    _exit(7);
+  }
+  close(管[1]);
+  int st = 0;
+  ASSERT_EQ(waitpid(p, &st, 0), p);
+  ASSERT_TRUE(WIFEXITED(st));
+  EXPECT_EQ(WEXITSTATUS(st), 7);
+  fcntl(管[0], F_SETFL, O_NONBLOCK);
+  char 缓[16];
+  ssize_t n = read(管[0], 缓, sizeof 缓);
+  EXPECT_EQ(std::string(缓, n > 0 ? (size_t)n : 0), "末");
+  // The end, at once: no one else holds the write end.
+  EXPECT_EQ(read(管[0], 缓, sizeof 缓), 0) << std::strerror(errno);
+  close(管[0]);
 }
 
 // The handler is the first root; then each module registers its slots in its
