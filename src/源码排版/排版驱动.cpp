@@ -4,6 +4,12 @@
 // directions included.
 #include "源码排版/排版驱动.h"
 
+#include <fcntl.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <cstring>
 #include <vector>
 
@@ -479,6 +485,145 @@ using 快帧 = 编译帧<快局, 快步, 格式化参>;
                      {态, 块(b, 块域::片), 整数(0), 整数(2), 整数(0), 上[宽], 常爻(false), 整数(-1)}, 快步::块排);
 }
 
+// ---- the layout beside the parse ----------------------------------------------------
+// A whole pass that parses needs only that its tokens parse, and its layout
+// reads nothing the parse writes. So a child forked before the parse lays the
+// pass out while the parent parses, and hands the parent the text. The parent
+// takes it once its parse has succeeded, as the pass would have had it then;
+// a failed parse raises in the parent as before. When the child does not
+// hand a whole text (its layout raised, or anything else), the parent lays
+// the pass out itself, raising whatever that raises: nothing a user sees
+// depends on the child. The child holds no descriptor of the program but its
+// pipe, writes nothing else, and ends at the first raise. It allocates on
+// pages of its own (分叉另页) and has no helpers.
+bool 分叉开 = false;
+// Up to this many source bytes: the child's pages come on top of the
+// parent's, and its fork costs more with every page the parent holds.
+constexpr uint64_t 分叉上限 = 4u << 20;
+struct 排版子 {
+  pid_t 号 = -1;
+  int 读端 = -1;
+};
+排版子 待子;               // in the parent: the child of the pass under way
+std::vector<pid_t> 已交子;  // children that handed their text and are ending
+int 子写端 = -1;           // in the child: where the text goes (-1 in the parent)
+
+void 等子(pid_t 号, int 选项) {
+  while (waitpid(号, nullptr, 选项) < 0 && errno == EINTR) {
+  }
+}
+// The children that handed their text and have ended are waited for; with
+// 全, all of them.
+void 收已交(bool 全) {
+  std::erase_if(已交子, [&](pid_t 号) {
+    if (全) 等子(号, 0);
+    return 全 || waitpid(号, nullptr, WNOHANG) != 0;
+  });
+}
+// Ends the child of the pass (if it still runs) and waits for it.
+void 收子() {
+  if (待子.读端 >= 0) close(待子.读端);
+  if (待子.号 > 0) {
+    kill(待子.号, SIGKILL);
+    等子(待子.号, 0);
+  }
+  待子 = {};
+}
+
+跳转 子失败(翊文值*) { _exit(1); }
+
+// The child of the pass: the standard descriptors on /dev/null, the others
+// closed but the pipe's write end, and every raise its end.
+void 成子(int 写端) {
+  子写端 = 写端;
+  int 空 = open("/dev/null", O_RDWR);
+  // A pipe among the standard descriptors (one of them was closed) would be
+  // lost under /dev/null: that child hands no text either.
+  if (空 < 0 || 写端 < 3) _exit(1);
+  for (int fd = 0; fd < 3; ++fd)
+    if (fd != 空 && dup2(空, fd) < 0) _exit(1);
+  if (写端 > 3) close_range(3, (unsigned)写端 - 1, 0);
+  close_range((unsigned)写端 + 1, ~0u, 0);
+  // A child that aborts leaves no core behind: the parent, laying the pass
+  // out again, aborts as the program always did.
+  rlimit 无核{0, 0};
+  setrlimit(RLIMIT_CORE, &无核);
+  翊文值* p = 分配槽(1);
+  p[0] = 函数指针值(子失败);
+  翊文_设置当前异常处理器(元组值(p, 1));
+}
+
+// Starts the child of a pass about to parse 源: true in the child.
+bool 起子(翊文值 源) {
+  收子();
+  收已交(false);
+  if (!分叉开 || 串长(源) > 分叉上限) return false;
+  int 管[2];
+  if (pipe2(管, O_CLOEXEC) != 0) return false;
+  pid_t p = 分叉另页();
+  if (p == 0) {
+    成子(管[1]);
+    return true;
+  }
+  close(管[1]);
+  if (p < 0) {
+    close(管[0]);
+    return false;
+  }
+  待子 = {p, 管[0]};
+  return false;
+}
+
+bool 写满(int fd, const char* p, uint64_t n) {
+  while (n > 0) {
+    ssize_t w = write(fd, p, n);
+    if (w < 0 && errno == EINTR) continue;
+    if (w <= 0) return false;
+    p += w;
+    n -= (uint64_t)w;
+  }
+  return true;
+}
+bool 读满(int fd, char* p, uint64_t n) {
+  while (n > 0) {
+    ssize_t r = read(fd, p, n);
+    if (r < 0 && errno == EINTR) continue;
+    if (r <= 0) return false;
+    p += r;
+    n -= (uint64_t)r;
+  }
+  return true;
+}
+
+// In the child: the pass's text, its length first, then the end.
+[[noreturn]] void 交文(翊文值 文) {
+  uint64_t n = 串长(文);
+  bool 成 = 写满(子写端, reinterpret_cast<const char*>(&n), sizeof n) && 写满(子写端, 串字节址(文), n);
+  _exit(成 ? 0 : 1);
+}
+
+// In the parent, once the parse has succeeded: the length of the child's
+// text, whose bytes 取子文 then reads; -1 when the child hands none (it is
+// then waited for).
+int64_t 子文长() {
+  uint64_t n = 0;
+  if (读满(待子.读端, reinterpret_cast<char*>(&n), sizeof n) && n <= 串长上限) return (int64_t)n;
+  收子();
+  return -1;
+}
+bool 取子文(char* p, uint64_t n) {
+  bool 成 = 读满(待子.读端, p, n);
+  if (!成) {
+    收子();
+    return false;
+  }
+  // The child ends by itself; it is waited for at the next pass or call.
+  close(待子.读端);
+  已交子.push_back(待子.号);
+  待子 = {};
+  return true;
+}
+
 // A pass gave 果: done when it is its input, else the next pass.
 跳转 遍毕(快帧& 上, 翊文值 果) {
   using enum 快局;
@@ -536,12 +681,26 @@ using 快帧 = 编译帧<快局, 快步, 格式化参>;
           return 上.全调用<2, 原生::输入侧末>({上[源], 上[词]}, 整遍片);
         }
         上[前号] = 翊文_读取引用(计数格());
+        if (起子(上[源])) return 上.全调用<2, 原生::输入侧末>({上[源], 上[词]}, 整遍片);
         // Only that it parses counts: the unit is dropped.
         return 上.全调用<2, 分析::检查编译单元>({上[路], 上[词]}, 整遍析);
       case 整遍析:
         确认体(上.结果());
         上[已析] = 上[词];
         上[增量] = 整数((int64_t)((uint64_t)整数值(翊文_读取引用(计数格())) - (uint64_t)整数值(上[前号])));
+        if (待子.号 > 0) {
+          int64_t n = 子文长();
+          if (n >= 0) {
+            分配额 额 = 上.预留(串槽数((uint64_t)n));
+            翊文值 文;
+            bool 成 = 取子文(新建串((uint64_t)n, &文), (uint64_t)n);
+            查分配额(额);
+            if (成) {
+              上[片] = 整数(1);  // a whole pass has been laid out
+              return 遍毕(上, 文);
+            }
+          }
+        }
         return 上.全调用<2, 原生::输入侧末>({上[源], 上[词]}, 整遍片);
       case 整遍片:
         上[片] = 上.结果();
@@ -553,7 +712,9 @@ using 快帧 = 编译帧<快局, 快步, 格式化参>;
         上[片] = 整数(1);  // a whole pass has been laid out
         return 上.依次调用(排版状态保证换行, {上.结果(), 整数(1)}, 整遍换行);
       case 整遍换行: return 上.调用(排版状态结果, 上.结果(), 整遍果);
-      case 整遍果: return 遍毕(上, 上.结果());
+      case 整遍果:
+        if (子写端 >= 0) 交文(上.结果());
+        return 遍毕(上, 上.结果());
 
       // ---- a pass by piece: the input side of every changed piece first,
       // then the layout piece by piece, as a whole pass raises what its
@@ -620,6 +781,14 @@ bool 词法列同(翊文值 甲, 翊文值 乙) {
     乙 = 尾(乙);
   }
   return 同 && 是罄(甲) && 是罄(乙);
+}
+
+void 排版分叉开关(bool 开) {
+  分叉开 = 开;
+  if (!开) {
+    收子();
+    收已交(true);
+  }
 }
 
 void 填驱动部分() {

@@ -14,4 +14,8 @@ extern 翊文值 格式化源码;
 // Native forms of the comparisons, for the module's other C++ code.
 bool 词法同(翊文值 甲, 翊文值 乙);
 bool 词法列同(翊文值 甲, 翊文值 乙);
+// With it on, a whole pass that parses is laid out in a forked child while
+// the parent parses (nothing a user sees changes; the parent lays the pass
+// out itself when the child hands no text). The command turns it on.
+void 排版分叉开关(bool 开);
 }  // namespace 源码排版::总集

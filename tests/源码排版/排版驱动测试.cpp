@@ -5,6 +5,12 @@
 #include "编译器核心/编译步骤/语法分析/词法解析.h"
 #include "测试工具.h"
 
+#include <fcntl.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
 #include <fstream>
 #include <iterator>
 
@@ -124,13 +130,17 @@ struct 格式化所得 {
   int 遍数;
 };
 
-格式化所得 格式化(const std::string& 源, int64_t 宽, bool 整遍) {
+// 整遍: with a debug channel set; 分叉: with the layout of whole passes in
+// a child beside the parse.
+格式化所得 格式化(const std::string& 源, int64_t 宽, bool 整遍, bool 分叉 = false) {
   namespace 配 = 编译器核心::编译数据::编译配置::全局配置;
   namespace 序 = 拓展库::顺序标识符::顺序标识符;
   翊文_写入引用(整遍 ? 测试::列({测试::串("分遍测试")}) : 罄(), 配::编译调试打印标识符);
+  排::排版分叉开关(分叉);
   int64_t 前 = 整数值(翊文_读取引用(序::内部存储));
   应用结果 r = 测试::应用(排::格式化源码, {测试::串("f"), 整数(宽), 测试::串(源)});
   格式化所得 得{r.抛出, 测试::文(r.值), 整数值(翊文_读取引用(序::内部存储)) - 前, 0};
+  排::排版分叉开关(false);
   翊文_写入引用(罄(), 配::编译调试打印标识符);
   // The passes it takes, one by one.
   std::string 文 = 源;
@@ -213,14 +223,60 @@ TEST_F(排版驱动, 分句排版与整遍排版相同) {
     for (int64_t 宽 : 短 ? std::vector<int64_t>{10, 40} : std::vector<int64_t>{10, 24, 40, 80}) {
       格式化所得 分 = 格式化(源, 宽, false);
       格式化所得 整 = 格式化(源, 宽, true);
-      EXPECT_EQ(分.抛出, 整.抛出) << 源 << " @" << 宽;
-      EXPECT_EQ(分.文, 整.文) << 源 << " @" << 宽;
-      EXPECT_EQ(分.取号, 整.取号) << 源 << " @" << 宽;
+      格式化所得 叉 = 格式化(源, 宽, false, true);
+      for (const 格式化所得* 另 : {&整, &叉}) {
+        EXPECT_EQ(分.抛出, 另->抛出) << 源 << " @" << 宽;
+        EXPECT_EQ(分.文, 另->文) << 源 << " @" << 宽;
+        EXPECT_EQ(分.取号, 另->取号) << 源 << " @" << 宽;
+      }
       多遍 += 分.遍数 >= 3;
     }
   }
   // The comparison means something only where passes after the second ran.
   EXPECT_GE(多遍, 短 ? 1 : 10);
+  // Every child has been waited for.
+  EXPECT_EQ(waitpid(-1, nullptr, WNOHANG), -1);
+}
+
+// A child that cannot lay its pass out (here it cannot open /dev/null: the
+// descriptor limit leaves room for its pipe only) hands no text, and the
+// parent lays the pass out itself: the same texts, errors and counter.
+TEST_F(排版驱动, 排版子失败则自排) {
+  const std::vector<std::string> 源们 = {
+      "「甲」即「a」附「b」也。\n「乙」者若「甲」则「乙」否则「丙」也。\n",
+      "「甲」即「a」也。\n「乙」即（「b」也。\n",
+  };
+  std::vector<格式化所得> 自排;
+  for (const std::string& 源 : 源们) 自排.push_back(格式化(源, 40, false));
+  // The holes below the highest open descriptor filled, the limit two above.
+  int 最高 = 4095;
+  while (最高 >= 0 && fcntl(最高, F_GETFD) == -1) --最高;
+  std::vector<int> 填;
+  for (;;) {
+    int d = open("/dev/null", O_RDONLY | O_CLOEXEC);
+    ASSERT_GE(d, 0);
+    if (d > 最高) {
+      close(d);
+      break;
+    }
+    填.push_back(d);
+  }
+  rlim_t 上 = (rlim_t)最高 + 3;
+  rlimit 原;
+  ASSERT_EQ(getrlimit(RLIMIT_NOFILE, &原), 0);
+  rlimit 限 = 原;
+  限.rlim_cur = 上;
+  ASSERT_EQ(setrlimit(RLIMIT_NOFILE, &限), 0);
+  std::vector<格式化所得> 叉;
+  for (const std::string& 源 : 源们) 叉.push_back(格式化(源, 40, false, true));
+  setrlimit(RLIMIT_NOFILE, &原);
+  for (int d : 填) close(d);
+  for (size_t i = 0; i < 源们.size(); ++i) {
+    EXPECT_EQ(叉[i].抛出, 自排[i].抛出) << 源们[i];
+    EXPECT_EQ(叉[i].文, 自排[i].文) << 源们[i];
+    EXPECT_EQ(叉[i].取号, 自排[i].取号) << 源们[i];
+  }
+  EXPECT_EQ(waitpid(-1, nullptr, WNOHANG), -1);
 }
 
 }  // namespace

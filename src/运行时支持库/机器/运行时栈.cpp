@@ -409,6 +409,20 @@ void 备页开关(bool 开) {
 }
 bool 备页在用() { return 备页开 && !备页失效.load(); }
 
+pid_t 分叉另页() {
+  const uintptr_t 页 = (uintptr_t)sysconf(_SC_PAGESIZE);
+  uintptr_t 始 = (reinterpret_cast<uintptr_t>(翊文_当前分配指针) + 页 - 1) & ~(页 - 1);
+  uintptr_t 止 = reinterpret_cast<uintptr_t>(当前堆结束) & ~(页 - 1);
+  bool 不分 = 止 > 始 && ::madvise(reinterpret_cast<void*>(始), 止 - 始, MADV_DONTFORK) == 0;
+  pid_t p = ::fork();
+  if (p == 0 && 不分 &&
+      ::mmap(reinterpret_cast<void*>(始), 止 - 始, PROT_READ | PROT_WRITE, MAP_FIXED | MAP_PRIVATE | MAP_ANONYMOUS,
+             -1, 0) == MAP_FAILED)
+    _exit(127);
+  if (p != 0 && 不分) ::madvise(reinterpret_cast<void*>(始), 止 - 始, MADV_DOFORK);
+  return p;
+}
+
 翊文值 翊文_过回收阈值(翊文值 帧值, 翊文值 n) {
   if (翊文_当前分配指针 <= 回收点值 && 翊文_当前堆垃圾回收阈值 < 回收点值) {
     备页前移();

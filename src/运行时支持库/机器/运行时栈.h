@@ -2,6 +2,7 @@
 // exception handler and escape table, value printing and fatal endings,
 // reference cells, and the two string primitives every service uses.
 #pragma once
+#include <sys/types.h>
 #include <locale.h>
 
 #include <cstddef>
@@ -81,6 +82,11 @@ constexpr uint64_t 备页窗长(uint64_t 已用) {
 }
 void 备页开关(bool 开);
 bool 备页在用();
+// Forks, as fork does, for a child that goes on from the program's state but
+// allocates on pages of its own: the heap's free part is not shared, so that
+// neither process copies a page there when the other writes it. The child
+// has no helpers (see above); one that cannot map its pages ends with 127.
+pid_t 分叉另页();
 // Test-only: every collection check collects.
 extern bool 翊文_回收压力;
 // Long-lived values: a value that nothing changes again and that lives on
