@@ -19,6 +19,7 @@
 #include "源码排版/排版循环.h"
 
 #include "字符串.h"
+#include "文件.h"
 #include "编译器核心/编译数据/构造表.h"
 #include "编译器核心/编译步骤/语法分析/抽象语法分析.h"
 #include "编译器核心/编译步骤/语法分析/词法解析.h"
@@ -574,31 +575,10 @@ bool 起子(翊文值 源) {
   return false;
 }
 
-bool 写满(int fd, const char* p, uint64_t n) {
-  while (n > 0) {
-    ssize_t w = write(fd, p, n);
-    if (w < 0 && errno == EINTR) continue;
-    if (w <= 0) return false;
-    p += w;
-    n -= (uint64_t)w;
-  }
-  return true;
-}
-bool 读满(int fd, char* p, uint64_t n) {
-  while (n > 0) {
-    ssize_t r = read(fd, p, n);
-    if (r < 0 && errno == EINTR) continue;
-    if (r <= 0) return false;
-    p += r;
-    n -= (uint64_t)r;
-  }
-  return true;
-}
-
 // In the child: the pass's text, its length first, then the end.
 [[noreturn]] void 交文(翊文值 文) {
   uint64_t n = 串长(文);
-  bool 成 = 写满(子写端, reinterpret_cast<const char*>(&n), sizeof n) && 写满(子写端, 串字节址(文), n);
+  bool 成 = 写尽(子写端, reinterpret_cast<const char*>(&n), sizeof n) && 写尽(子写端, 串字节址(文), n);
   _exit(成 ? 0 : 1);
 }
 
@@ -607,12 +587,12 @@ bool 读满(int fd, char* p, uint64_t n) {
 // then waited for).
 int64_t 子文长() {
   uint64_t n = 0;
-  if (读满(待子.读端, reinterpret_cast<char*>(&n), sizeof n) && n <= 串长上限) return (int64_t)n;
+  if (读尽(待子.读端, reinterpret_cast<char*>(&n), sizeof n) && n <= 串长上限) return (int64_t)n;
   收子();
   return -1;
 }
 bool 取子文(char* p, uint64_t n) {
-  bool 成 = 读满(待子.读端, p, n);
+  bool 成 = 读尽(待子.读端, p, n);
   if (!成) {
     收子();
     return false;

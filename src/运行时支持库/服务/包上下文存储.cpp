@@ -13,6 +13,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "文件.h"
 #include "运行时栈.h"
 
 namespace {
@@ -63,17 +64,6 @@ bool 内容相同(int fd, const char* 文, size_t 长) {
   return 已读 == 长;
 }
 
-// Writes the whole text; false when a write fails or writes nothing.
-bool 全部写入(int fd, const char* 文, size_t 长) {
-  size_t 已写 = 0;
-  while (已写 < 长) {
-    ssize_t w = write(fd, 文 + 已写, 长 - 已写);
-    if (w < 0 && errno == EINTR) continue;
-    if (w <= 0) return false;
-    已写 += (size_t)w;
-  }
-  return true;
-}
 }  // namespace
 
 翊文值 翊文_存放包上下文(翊文值 文本) {
@@ -111,7 +101,7 @@ bool 全部写入(int fd, const char* 文, size_t 长) {
     // The first free number.
     fd = openat(夹, 名, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
     if (fd < 0) 放锁并中止(锁, "无法创建包上下文");
-    if (!全部写入(fd, 文, 长)) {
+    if (!写尽(fd, 文, 长)) {
       close(fd);
       unlinkat(夹, 名, 0);
       放锁并中止(锁, "无法写入包上下文");

@@ -83,19 +83,6 @@ int64_t 查大小(int fd) {
   return 末 < 0 ? -1 : (int64_t)末;
 }
 
-bool 写尽(int fd, const char* 字节, uint64_t 长) {
-  uint64_t 已 = 0;
-  while (已 < 长) {
-    uint64_t 要 = 长 - 已;
-    if (要 > (1u << 30)) 要 = 1u << 30;
-    ssize_t n = ::write(fd, 字节 + 已, 要);
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) return false;
-    已 += (uint64_t)n;
-  }
-  return true;
-}
-
 // Takes the blocks for the new length before any old byte is overwritten,
 // so that a full disk, a quota or a file-size limit fails here, with the
 // old content whole. A file system that cannot reserve is simply written.
@@ -162,7 +149,25 @@ bool 可执行文件(const char* 名) {
   struct stat st;
   return ::stat(名, &st) == 0 && S_ISREG(st.st_mode) && ::access(名, X_OK) == 0;
 }
+
+// The calls, a gigabyte at most each, until 长 bytes have gone.
+template <class 字节, class 调>
+bool 逐块尽(int fd, 字节* 址, uint64_t 长, 调 调用) {
+  uint64_t 已 = 0;
+  while (已 < 长) {
+    uint64_t 要 = 长 - 已;
+    if (要 > (1u << 30)) 要 = 1u << 30;
+    ssize_t n = 调用(fd, 址 + 已, 要);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) return false;
+    已 += (uint64_t)n;
+  }
+  return true;
+}
 }  // namespace
+
+bool 写尽(int fd, const char* 字节, uint64_t 长) { return 逐块尽(fd, 字节, 长, ::write); }
+bool 读尽(int fd, char* 字节, uint64_t 长) { return 逐块尽(fd, 字节, 长, ::read); }
 
 int 递归创建文件夹(const char* 路径) {
   size_t n = std::strlen(路径);

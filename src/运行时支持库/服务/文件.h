@@ -16,6 +16,11 @@ using 切换结果 = 元组记录<切换结果域>;
 enum class 查找结果域 { 找到, 路径, 域数 };
 using 查找结果 = 元组记录<查找结果域>;
 
+// The 长 bytes written, or read, whole (a signal's interruption goes on);
+// false when a call fails or the other end has gone (or, reading, ended).
+bool 写尽(int fd, const char* 字节, uint64_t 长);
+bool 读尽(int fd, char* 字节, uint64_t 长);
+
 翊文值 翊文_同步读取文件(翊文值 路径);
 翊文值 翊文_同步读取文件字节串(翊文值 路径);
 // Ends the process as 翊文_同步读取文件 does when the path names a FIFO or a
