@@ -187,6 +187,9 @@ int 收尾体(void*) {
 }  // namespace
 
 void 留待收尾() {
+  // Valgrind ends the program at a clone that shares memory outside a
+  // thread library; under it the exit gives the memory back itself.
+  if (const char* 预载 = std::getenv("LD_PRELOAD"); 预载 && std::strstr(预载, "vgpreload")) return;
   int 管[2], 已关[2];
   if (pipe2(管, O_CLOEXEC) != 0) return;
   if (pipe2(已关, O_CLOEXEC) != 0) {
