@@ -1,10 +1,11 @@
 // Program start: the machine set up from the environment, the first frame,
 // and the run of the start-up chain (工具/启动链.cpp).
-#include <cerrno>
-#include <csignal>
 #include <fcntl.h>
 #include <sched.h>
 #include <unistd.h>
+
+#include <cerrno>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -183,7 +184,6 @@ int 收尾体(void*) {
   系统调用(调_退出, 0, 0, 0);
   return 0;
 }
-
 }  // namespace
 
 void 留待收尾() {
