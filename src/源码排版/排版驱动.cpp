@@ -508,6 +508,7 @@ struct 排版子 {
 排版子 待子;               // in the parent: the child of the pass under way
 std::vector<pid_t> 已交子;  // children that handed their text and are ending
 int 子写端 = -1;           // in the child: where the text goes (-1 in the parent)
+uint64_t 起子数 = 0;        // children started, for tests
 
 void 等子(pid_t 号, int 选项) {
   while (waitpid(号, nullptr, 选项) < 0 && errno == EINTR) {
@@ -572,6 +573,7 @@ bool 起子(翊文值 源) {
     return false;
   }
   待子 = {p, 管[0]};
+  ++起子数;
   return false;
 }
 
@@ -762,6 +764,8 @@ bool 词法列同(翊文值 甲, 翊文值 乙) {
   }
   return 同 && 是罄(甲) && 是罄(乙);
 }
+
+uint64_t 排版子起数() { return 起子数; }
 
 void 排版分叉开关(bool 开) {
   分叉开 = 开;

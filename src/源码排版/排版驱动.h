@@ -18,4 +18,6 @@ bool 词法列同(翊文值 甲, 翊文值 乙);
 // the parent parses (nothing a user sees changes; the parent lays the pass
 // out itself when the child hands no text). The command turns it on.
 void 排版分叉开关(bool 开);
+// How many such children have been started (for tests).
+uint64_t 排版子起数();
 }  // namespace 源码排版::总集

@@ -219,6 +219,7 @@ TEST_F(排版驱动, 分句排版与整遍排版相同) {
       "「甲」即「a」也。\n「乙」即（「b」也。\n",
   });
   int 多遍 = 0;
+  uint64_t 起前 = 排::排版子起数();
   for (const std::string& 源 : 源们) {
     for (int64_t 宽 : 短 ? std::vector<int64_t>{10, 40} : std::vector<int64_t>{10, 24, 40, 80}) {
       格式化所得 分 = 格式化(源, 宽, false);
@@ -232,8 +233,10 @@ TEST_F(排版驱动, 分句排版与整遍排版相同) {
       多遍 += 分.遍数 >= 3;
     }
   }
-  // The comparison means something only where passes after the second ran.
+  // The comparison means something only where passes after the second ran,
+  // and where children laid passes out.
   EXPECT_GE(多遍, 短 ? 1 : 10);
+  EXPECT_GE(排::排版子起数() - 起前, 源们.size());
   // Every child has been waited for.
   EXPECT_EQ(waitpid(-1, nullptr, WNOHANG), -1);
 }
@@ -268,8 +271,10 @@ TEST_F(排版驱动, 排版子失败则自排) {
   限.rlim_cur = 上;
   ASSERT_EQ(setrlimit(RLIMIT_NOFILE, &限), 0);
   std::vector<格式化所得> 叉;
+  uint64_t 起前 = 排::排版子起数();
   for (const std::string& 源 : 源们) 叉.push_back(格式化(源, 40, false, true));
   setrlimit(RLIMIT_NOFILE, &原);
+  EXPECT_GE(排::排版子起数() - 起前, 源们.size());  // the children were there, and failed
   for (int d : 填) close(d);
   for (size_t i = 0; i < 源们.size(); ++i) {
     EXPECT_EQ(叉[i].抛出, 自排[i].抛出) << 源们[i];
