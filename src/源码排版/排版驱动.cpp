@@ -9,7 +9,6 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <cerrno>
 #include <cstring>
 #include <vector>
 
@@ -20,6 +19,7 @@
 
 #include "字符串.h"
 #include "文件.h"
+#include "进程.h"
 #include "编译器核心/编译数据/构造表.h"
 #include "编译器核心/编译步骤/语法分析/抽象语法分析.h"
 #include "编译器核心/编译步骤/语法分析/词法解析.h"
@@ -510,15 +510,11 @@ std::vector<pid_t> 已交子;  // children that handed their text and are ending
 int 子写端 = -1;           // in the child: where the text goes (-1 in the parent)
 uint64_t 起子数 = 0;        // children started, for tests
 
-void 等子(pid_t 号, int 选项) {
-  while (waitpid(号, nullptr, 选项) < 0 && errno == EINTR) {
-  }
-}
 // The children that handed their text and have ended are waited for; with
 // 全, all of them.
 void 收已交(bool 全) {
   std::erase_if(已交子, [&](pid_t 号) {
-    if (全) 等子(号, 0);
+    if (全) 等待子进程(号, nullptr);
     return 全 || waitpid(号, nullptr, WNOHANG) != 0;
   });
 }
@@ -527,7 +523,7 @@ void 收子() {
   if (待子.读端 >= 0) close(待子.读端);
   if (待子.号 > 0) {
     kill(待子.号, SIGKILL);
-    等子(待子.号, 0);
+    等待子进程(待子.号, nullptr);
   }
   待子 = {};
 }

@@ -115,13 +115,6 @@ int 派生进程(const char* 程序, char** 向量, bool 捕获, pid_t* 号, int
   return 0;
 }
 
-int 等待(pid_t 号, int* 状) {
-  for (;;) {
-    if (::waitpid(号, 状, 0) >= 0) return 0;
-    if (errno != EINTR) return errno;
-  }
-}
-
 // Exit status; 128 + the signal for a killed child; 1 for a stopped one.
 int64_t 状态码(int 状) {
   if (WIFEXITED(状)) return WEXITSTATUS(状);
@@ -218,6 +211,13 @@ void 关端(int 端[2]) {
 void 冲刷标准输出() { std::fflush(stdout); }
 }  // namespace
 
+int 等待子进程(pid_t 号, int* 状) {
+  for (;;) {
+    if (::waitpid(号, 状, 0) >= 0) return 0;
+    if (errno != EINTR) return errno;
+  }
+}
+
 翊文值 翊文_同步运行子进程并获取输出(翊文值 程序值, 翊文值 参数) {
   char** 向量 = 造参数向量(程序值, 参数);
   const char* 程序 = 向量[0];
@@ -237,7 +237,7 @@ void 冲刷标准输出() { std::fflush(stdout); }
   r = 收集输出(端, 缓);
   关端(端);
   int 状 = 0;
-  if (!r) r = 等待(号, &状);
+  if (!r) r = 等待子进程(号, &状);
   if (r) {
     std::fprintf(stderr, "子进程输入输出失败： %s\n", std::strerror(r));
     报错并中止("子进程执行失败");
@@ -262,7 +262,7 @@ void 冲刷标准输出() { std::fflush(stdout); }
   }
   std::free(向量);
   int 状;
-  r = 等待(号, &状);
+  r = 等待子进程(号, &状);
   if (r) {
     std::fprintf(stderr, "等待子进程失败： %s\n", std::strerror(r));
     return 爻(false);
@@ -288,7 +288,7 @@ void 冲刷标准输出() { std::fflush(stdout); }
   }
   std::free(向量);
   int 状;
-  r = 等待(号, &状);
+  r = 等待子进程(号, &状);
   if (r) {
     std::fprintf(stderr, "等待子进程失败： %s\n", std::strerror(r));
     return 整数(r);
@@ -313,7 +313,7 @@ void 冲刷标准输出() { std::fflush(stdout); }
   }
   std::free(向量);
   int 状;
-  r = 等待(号, &状);
+  r = 等待子进程(号, &状);
   if (r) {
     std::fprintf(stderr, "等待子进程失败： %s\n", std::strerror(r));
     return 整数(1);

@@ -2,6 +2,8 @@
 // posix_spawnp, gets the program string as argument 0 and the array's
 // strings after it (no shell), and runs with the parent's environment.
 #pragma once
+#include <sys/types.h>
+
 #include <cstdint>
 
 #include "编译码工具.h"
@@ -21,6 +23,10 @@ using 输出记录 = 元组记录<输出域>;
 翊文值 翊文_同步运行子进程并传递输出(翊文值 程序, 翊文值 参数);
 // All streams inherited; the status code, 127 when it cannot be spawned.
 翊文值 翊文_同步运行子进程并继承标准流(翊文值 程序, 翊文值 参数);
+
+// Waits for the child 号 to end (state into 状, which may be null), going on
+// after a signal; 0, or the error number.
+int 等待子进程(pid_t 号, int* 状);
 
 // The longest stream the capture keeps: the runtime's string limit. Only
 // tests lower it.

@@ -66,12 +66,12 @@ void 置回收点(翊文值* 点);
 // Pages prepared ahead: with it on, a helper thread has the kernel map the
 // heap's pages just ahead of the allocation pointer, so that the running
 // thread does not wait on their first-touch faults. The threshold then
-// stands at most a window (备页窗长) ahead of the allocation, and a check that passes
-// it short of the collection point only moves the window on. Off under the
-// stress switch, and where the kernel cannot prepare pages. The command
-// turns it on; tests that do turn it off again. The helper that zeroes the
-// kept heap starts with the first heap kept while it is on, and stays on
-// once started; a child forked without exec works without either.
+// stands at most a window (备页窗长) ahead of the allocation, and a check
+// that passes it short of the collection point only moves the window on. Off
+// under the stress switch, and where the kernel cannot prepare pages. The
+// command turns it on; tests that do turn it off again. The helper that
+// zeroes the kept heap starts with the first heap kept while it is on, and
+// stays on once started; a child forked without exec works without either.
 inline constexpr uint64_t 备页窗槽数 = 1u << 19;  // 8 MiB
 // The window at an allocation pointer 已用 slots into the heap: as big as
 // that, from 1 MiB to 备页窗槽数, so that a short run does not wait for pages
