@@ -91,6 +91,9 @@ template <bool 要标记, bool 留式 = true>
       case 析步::附着步:
         上[前余] = 查取(r, 注::内部附着域::前置无归属, 三匹配);
         上[后余] = 查取(r, 注::内部附着域::后置无归属, 三匹配);
+        // A caller that drops the expressions only needs them to parse.
+        if constexpr (!留式)
+          return 上.全调用<2, 表达式解析::检查解析末>({上[文件], 查取(r, 注::内部附着域::式们, 三匹配)}, 析步::解析步);
         return 上.依次调用(表达式解析::解表达式默认操作符及语义标记, {上[文件], 查取(r, 注::内部附着域::式们, 三匹配)},
                            析步::解析步);
       case 析步::解析步:

@@ -5,8 +5,10 @@
 #include <iterator>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
+#include "拓展库/顺序标识符/顺序标识符.h"
 #include "标准库/数据结构/爻术.h"
 #include "标准库/语言核心/异常.h"
 #include "编译器核心/编译数据/抽象绑定树结构/抽象语法树/抽象语法树方法.h"
@@ -124,6 +126,7 @@ namespace 符操 = 编译数据::操作符::操作符操作;
 namespace 表示 = 编译数据::抽象绑定树结构::抽象语法树::抽象语法树表示;
 namespace 法 = 编译数据::抽象绑定树结构::抽象语法树::抽象语法树方法;
 namespace 输出 = 编译数据::编译配置::编译期输出;
+namespace 序 = 拓展库::顺序标识符::顺序标识符;
 namespace 配 = 编译数据::编译配置::全局配置;
 namespace 合集 = 函数合集;
 
@@ -365,10 +368,12 @@ bool 可以规约(翊文值 入读, 翊文值 顶读, 翊文值 入, 翊文值 �
 // the values. So nothing here grows the native stack or the language stack
 // with the input, and the calls happen in the order the definitions make
 // them. 延 is 阳 while a whole parse runs: the markup of a reduction then
-// waits as a tree (see 延标记) and is laid out once, for the result.
+// waits as a tree (see 延标记) and is laid out once, for the result. 备开
+// is 阳 while a parse only has to succeed: reductions are then looked up in
+// 备 (see 取备) before they are made.
 constexpr unsigned 任务项数 = 6, 缓环 = 4;
 enum class 机局 {
-  文件, 记录, 延, 甲, 乙, 丙, 丁, 戊, 己, 庚, 辛, 壬,
+  文件, 记录, 延, 备开, 备, 甲, 乙, 丙, 丁, 戊, 己, 庚, 辛, 壬,
   机区,  // the machine's own locals
   局数 = 机区 + 任务机槽数(任务项数, 缓环)
 };
@@ -403,6 +408,7 @@ enum 码 : int64_t {
   解析结束,    // [词法列, 失败栈们]                    ← 结果们
   // 映射's 程 besides 符规约, 移位 and 移位对: 符规约 on a pair (栈, 入).
   符规约对,
+  备存,        // [栈, 号]                              ← 列<栈>: kept in 备
   码数
 };
 
@@ -425,6 +431,7 @@ enum class 映射起项 { 程, 参 };
 enum class 映射项 { 程, 余, 参, 反果 };  // 映射, 映射收
 enum class 映射末收项 { 反果 };
 enum class 结束项 { 词法列, 失败栈们 };  // 解析结束
+enum class 备存项 { 栈, 号 };
 
 翊文值 单列(翊文值 v) { return 造缀(v, 罄()); }
 翊文值 文件结尾列() { return 单列(栈文件结尾构::造()); }
@@ -821,10 +828,93 @@ void 展开标记(机帧& 上) {
 // ---- the tasks ------------------------------------------------------------------
 // One handler per task code; each reads its items with m.项(名).
 
+// ---- reductions made once a step ----------------------------------------------------
+// The readings of one token are shifted one after the other onto the same
+// stack, and readings that reduce alike make the same reductions of the same
+// stacks: a 也 that ends a definition and a 也 that begins an ascription both
+// reduce the whole expression before it. While a parse only has to succeed
+// (备开), a reduction of a stack that this step has reduced already takes
+// the stacks it gave then, and moves the counter as far as it moved it then.
+// The result differs from the one the reduction would give again only in
+// the numbers of the names it draws, and 检查解析末 makes sure that those
+// cannot matter. The step's entries wait in 备, newest first, as (栈, 果,
+// 增): the stack, a copy of the list of stacks it gave, the numbers drawn.
+// An index by the stack's address follows them, built again after a
+// collection.
+enum class 备域 { 栈, 果, 增, 域数 };
+using 备记 = 元组记录<备域>;
+struct 备索引 {
+  uint64_t 纪元 = ~0ull;
+  uint64_t 头 = 0;  // the address of the first cell of the list indexed
+  std::unordered_map<uint64_t, 翊文值> 表;
+  uint64_t 中 = 0;  // reductions taken from entries
+};
+备索引 备引;
+
+uint64_t 列址(翊文值 l) { return 是缀(l) ? l.载荷 : 0; }
+void 备同步(翊文值 备) {
+  if (备引.纪元 == 堆纪元 && 备引.头 == 列址(备)) return;
+  备引.表.clear();
+  // Newest first: a stack found again keeps its newest entry.
+  for (翊文值 l = 备; 是缀(l); l = 尾(l)) 备引.表.emplace(备记::取(头(l), 备域::栈).载荷, 头(l));
+  备引.纪元 = 堆纪元;
+  备引.头 = 列址(备);
+}
+
+// A copy of the list in 上[甲], within room made for it.
+翊文值 抄列(机帧& 上) {
+  int64_t n = 长(上[机局::甲]);
+  分配额 额 = 上.预留(2 * (uint64_t)n + 8);
+  翊文值 r = 罄();
+  for (翊文值 l = 上[机局::甲]; 是缀(l); l = 尾(l)) r = 造缀(头(l), r);
+  r = 就地反转(r, 罄());
+  查分配额(额);
+  return r;
+}
+
+// The reduction of the task's stack from 备, if this step made it: its
+// stacks are the newest value.
+bool 取备(机帧& 上, 机& m) {
+  using enum 机局;
+  备同步(上[备]);
+  auto 在 = 备引.表.find(m.项(尾规约项::栈).载荷);
+  if (在 == 备引.表.end()) return false;
+  上[乙] = 在->second;
+  上[甲] = 备记::取(上[乙], 备域::果);
+  翊文值 r = 抄列(上);
+  序::置下个号((int64_t)((uint64_t)序::下个号() + (uint64_t)整数值(备记::取(上[乙], 备域::增))));
+  ++备引.中;
+  m.推值(r);
+  return true;
+}
+
 // 尾规约 [栈]: the readings the reduction at the top tries, in turn.
-跳转 尾规约处理(机帧&, 机& m) {
+跳转 尾规约处理(机帧& 上, 机& m) {
+  if (爻真(上[机局::备开]) && 是缀(m.项(尾规约项::栈))) {
+    if (取备(上, m)) return 机::继续();
+    m.推务(备存, {m.项(尾规约项::栈), 整数(序::下个号())});
+  }
   翊文值 读们 = 栈尾读法(m.项(尾规约项::栈));
   m.推务(尾规约续, {m.项(尾规约项::栈), 读们, 罄()});
+  return 机::继续();
+}
+
+// 备存 [栈, 号]: the reduction of 栈 gave the newest value, drawing from 号 on.
+跳转 备存处理(机帧& 上, 机& m) {
+  using enum 机局;
+  上[甲] = m.取值();
+  上[乙] = 抄列(上);
+  分配额 额 = 上.预留(8);
+  uint64_t 旧头 = 列址(上[备]);
+  翊文值 增 = 整数((int64_t)((uint64_t)序::下个号() - (uint64_t)整数值(m.项(备存项::号))));
+  翊文值 项 = 备记::造({m.项(备存项::栈), 上[乙], 增});
+  上[备] = 造缀(项, 上[备]);
+  查分配额(额);
+  if (备引.纪元 == 堆纪元 && 备引.头 == 旧头) {
+    备引.表[m.项(备存项::栈).载荷] = 项;
+    备引.头 = 列址(上[备]);
+  }
+  m.推值(上[甲]);
   return 机::继续();
 }
 
@@ -874,6 +964,8 @@ template <void (*步法)(机帧&, 机&)>
 跳转 单步处理(机帧& 上, 机& m) {
   using enum 机局;
   if (是罄(m.项(单步项::输入))) throw 翊文事故{"输入不可为空105"};
+  // What the previous step reduced is not looked up again.
+  if (爻真(上[备开])) 上[备] = 罄();
   详细([&] {
     std::string 文 = "正在执行单一步骤，输入是：";
     表示::写表达式列(文, m.项(单步项::输入));
@@ -1111,11 +1203,12 @@ constexpr 机::处理表<码数> 处理们 = [] {
   t[连接] = 连接处理;
   t[丢] = 丢处理;
   t[设记录] = 设记录处理;
+  t[备存] = 备存处理;
   t[解析结束] = 解析结束处理;
   return t;
 }();
 
-enum 入口 { 尾规约入口, 符规约入口, 移位入口, 单步入口, 所有入口, 解析入口 };
+enum 入口 { 尾规约入口, 符规约入口, 移位入口, 单步入口, 所有入口, 解析入口, 检查入口 };
 
 // The arguments of each entry, in order.
 enum class 尾规约参 { 文件, 栈, 参数数 };
@@ -1133,6 +1226,7 @@ template <> struct 入口参<移位入口> { using 名 = 移位参; };
 template <> struct 入口参<单步入口> { using 名 = 单步参; };
 template <> struct 入口参<所有入口> { using 名 = 所有参; };
 template <> struct 入口参<解析入口> { using 名 = 解析体参; };
+template <> struct 入口参<检查入口> { using 名 = 解析体参; };
 template <入口 种>
 跳转 机末(翊文值* 帧) {
   using enum 机局;
@@ -1163,6 +1257,8 @@ template <入口 种>
         } else {
           翊文值 词法列 = 实参(上, 参::词法列);
           上[延] = 常爻(true);
+          上[备开] = 常爻(种 == 检查入口);
+          上[备] = 罄();
           上[甲] = 翊文_新建引用(罄());
           m.推务(解析结束, {词法列, 上[甲]});
           翊文值 始 = 单列(理解记::造({罄(), 实参(上, 参::词法列)}));
@@ -1207,6 +1303,108 @@ enum class 解析参 { 文件, 词法列, 参数数 };
     default: 上.未知序数();
   }
 }
+
+// ---- a parse that only has to succeed ---------------------------------------------
+// 检查解析 当前文件名 词法列: what 进行解析及语义标记 gives or raises, for a
+// caller that drops the expression and the markup. The search runs with 备
+// on: readings that reduce alike share their reductions (see 取备). What
+// differs from the search without it is only which numbers the shared
+// results' names carry, and the names of the results dropped. The parse
+// goes again without 备, from the counter it began with, whenever that could
+// show: when it raised, or when some text of the statement could be one of
+// the names drawn. Names are only compared with names, so names drawn with
+// other numbers compare alike with every other name unless one of them is
+// a text of the statement. A bare number drawn is not known to be a name:
+// that parse goes again too. While anything of the log is on, the parse goes
+// without 备 from the start.
+
+// Whether 文 is a prefix drawn, then the digits of a number from 起 to 止
+// (excluded), as a drawn name is written.
+bool 或为所取名(std::string_view 文, int64_t 起, int64_t 止, const 序::抽取记录& 记) {
+  for (const std::string& p : 记.前缀们) {
+    if (文.size() <= p.size() || 文.compare(0, p.size(), p) != 0) continue;
+    std::string_view 数 = 文.substr(p.size());
+    if (数.size() > 18 || (数.size() > 1 && 数[0] == '0')) continue;
+    int64_t v = 0;
+    bool 全数 = true;
+    for (char c : 数) {
+      if (c < '0' || c > '9') {
+        全数 = false;
+        break;
+      }
+      v = v * 10 + (c - '0');
+    }
+    if (全数 && v >= 起 && v < 止) return true;
+  }
+  return false;
+}
+// Whether a name, string or character of the tokens could be such a name.
+bool 或撞所取名(翊文值 词法列, int64_t 起, int64_t 止, const 序::抽取记录& 记) {
+  if (起 >= 止) return false;
+  for (翊文值 l = 词法列; 是缀(l); l = 尾(l)) {
+    翊文值 t = 头(l);
+    while (是包装(t, 带注释节点构::号)) t = 包装子(t);
+    翊文值 文 = 空值;
+    if (自由变量构::是(t)) {
+      文 = 自由变量构::名(t);
+    } else if (节点种(t) == 字符串节点构::号) {
+      文 = 字符串节点构::串(式节点名称(t));
+    } else if (节点种(t) == 具体字符节点构::号) {
+      文 = 具体字符节点构::字符(式节点名称(t));
+    } else {
+      continue;
+    }
+    if (!是串(文) || 或为所取名({串址(文), 串长(文)}, 起, 止, 记)) return true;
+  }
+  return false;
+}
+
+序::抽取记录 检查记录;
+
+// The handler of the parse with 备: whatever was raised, marked.
+跳转 检查错码(翊文值* 帧) {
+  编译帧<> 上{帧, 检查错码};
+  if (!上.在入口()) 上.未知序数();
+  return 上.返回(可有构::造(上.参数()));
+}
+}  // namespace
+
+enum class 检查局 { 始号, 局数 };
+enum class 检查步 { 入口 = 1, 得结果, 得重解 };
+跳转 检查解析末(翊文值* 帧) {
+  using enum 检查步;
+  编译帧<检查局, 检查步, 解析参> 上{帧, 检查解析末};
+  switch (上.步()) {
+    case 入口: {
+      if (!输出::全无调试()) return 上.全尾调用<2, 解析末>({上.参(解析参::文件), 上.参(解析参::词法列)});
+      上[检查局::始号] = 整数(序::下个号());
+      检查记录 = {};
+      备引.中 = 0;
+      序::置抽取记录(&检查记录);
+      表达式解析输入分析::开始续读缓存();
+      翊文值 体 = 造元组({函数指针值(机末<检查入口>), 上.参(解析参::文件), 上.参(解析参::词法列)});
+      return 上.依次调用(标准库::语言核心::异常::尝试运行, {体, 静态闭包<检查错码>()}, 得结果);
+    }
+    case 得结果: {
+      序::置抽取记录(nullptr);
+      表达式解析输入分析::结束续读缓存();
+      uint64_t 中 = 备引.中;
+      备引 = {};
+      翊文值 r = 上.结果();
+      bool 败 = 可有构::是(r);
+      // Without an entry taken, this was the parse without 备.
+      if (中 == 0) return 败 ? 上.抛出(可有构::值(r)) : 上.返回(r);
+      int64_t 起 = 整数值(上[检查局::始号]);
+      if (!败 && !检查记录.裸 && !或撞所取名(上.参(解析参::词法列), 起, 序::下个号(), 检查记录)) return 上.返回(r);
+      序::置下个号(起);
+      return 上.全调用<2, 解析末>({上.参(解析参::文件), 上.参(解析参::词法列)}, 得重解);
+    }
+    case 得重解: return 上.返回(上.结果());
+    default: 上.未知序数();
+  }
+}
+
+namespace {
 
 // 进行解析 当前文件名 词法列: the expression of the result.
 跳转 进行解析末(翊文值* 帧) {

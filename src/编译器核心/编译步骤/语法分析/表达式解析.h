@@ -35,5 +35,9 @@ extern 翊文值 进行解析;            // 当前文件名 词法列 → 表�
 extern 翊文值 解表达式;            // 词法列 → 表达式
 extern 翊文值 解表达式默认操作符;  // 当前文件名 词法列 → 表达式
 extern 翊文值 解表达式默认操作符及语义标记;  // 当前文件名 词法列 → 结果
+// 当前文件名 词法列 → 结果, as 解表达式默认操作符及语义标记 gives or raises it,
+// for a caller that only asks whether the tokens parse: the expression and
+// the markup it gives may differ from those in the numbers of names drawn.
+跳转 检查解析末(翊文值* 帧);
 跳转 初始化(翊文值* 帧);
 }  // namespace 编译器核心::编译步骤::语法分析::表达式解析

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "拓展库/顺序标识符/顺序标识符.h"
 #include "编译器核心/树测试工具.h"
 #include "编译器核心/编译步骤/语法分析/抽象语法分析工具.h"
 #include "编译器核心/编译步骤/语法分析/词法解析.h"
@@ -15,6 +16,7 @@
 namespace 析 = 编译器核心::编译步骤::语法分析::抽象语法分析;
 namespace 工 = 编译器核心::编译步骤::语法分析::抽象语法分析工具;
 namespace 词 = 编译器核心::编译步骤::语法分析::词法解析;
+namespace 序 = 拓展库::顺序标识符::顺序标识符;
 
 namespace {
 // The unit of a source text, or the message its parse raised.
@@ -142,24 +144,34 @@ TEST_F(运行时测试, 解析失败的语句) {
 // The check of a unit raises what the parse raises, and otherwise gives a
 // unit of as many declarations (元, or 元 in the wrapper of the comments of
 // statements of comments only before it) and the same comments at the end
-// of the file.
+// of the file. From the same counter, both leave it at the same number, and
+// the names in their messages carry the same numbers: also where the
+// readings of a 也 share their reductions, and where a name of the source is
+// one the reductions draw (the counter starts at 1000 for both).
 TEST_F(运行时测试, 只查能否解析) {
   std::vector<std::string> 源们 = {
       "「a」者「b」也。「：一：」。「：二：」「c」者「d」也。", "「a」者「b」也。「：一：」。「：二：」\n「：三：」",
       "「：一：」。「：二：」", "", "。。。", "「a」者「b」也。「c」", "「a」「b」。", "若「a」则。",
-      "「a」者「b」也。「f」于「x」授以「T」。「a」「b」。", "「t」中「x」。"};
+      "「a」者「b」也。「f」于「x」授以「T」。「a」「b」。", "「t」中「x」。",
+      "「长」即「a」附「b」附「c」也。「短」即「a」附「b」也。", "「长」即「a」附「b」附「c」也「d」【】。",
+      "「长」即「a」附「附左1001」附「附右1000」也。", "「长」即「a」附「b」也「d」。「短」即「a」附「b」也。",
+      "「主」即虑「x」者「a」附「b」而虑「y」者「x」而「y」也「z」。", "「主」即虑「x」者「a」而「x」附「b」也。"};
   for (const 样例::文件& f : 样例::各文件) 源们.push_back(f.文);
   for (const std::string& 源 : 源们) {
     SCOPED_TRACE(源.substr(0, 60));
     // What the whole parse gave, read before anything else can collect.
+    序::置下个号(1000);
     应用结果 全 = 解析(源);
+    const int64_t 全号 = 序::下个号();
     const bool 全抛 = 全.抛出;
     const std::string 全文 = 全抛 && 是串(全.值) ? 测试::文(全.值) : "";
     const size_t 全数 = 全抛 ? 0 : 测试::列元素(构造带注释编译单元构::声明列(全.值)).size();
     const std::string 全尾 = 全抛 ? "" : 树测::描述串列(构造带注释编译单元构::文件尾注释(全.值));
     应用结果 词列 = 测试::应用(词::词法解析顶层, {测试::串(源)});
     ASSERT_FALSE(词列.抛出);
+    序::置下个号(1000);
     应用结果 查 = 测试::应用(柯里定义<2, 析::检查编译单元>(), {测试::串("测试。翊"), 词列.值});
+    EXPECT_EQ(序::下个号(), 全号);
     ASSERT_EQ(查.抛出, 全抛);
     if (全抛) {
       EXPECT_EQ(测试::文(查.值), 全文);
