@@ -7,7 +7,8 @@
 #   formatted and once formatted, in MB/s at width 80;
 # - shapes at n and 2n whose time ratio shows a hidden super-linear cost
 #   (linear is 2), n doubled from a start until a run takes 0.2 s, so that
-#   the median at n stays above 0.1 s.
+#   the median at n stays above 0.1 s; the runs at n and 2n alternate and
+#   the ratio is the median of their ratios.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 bash "$root/scripts/build.sh" build-release -DCMAKE_BUILD_TYPE=Release >/dev/null
@@ -89,8 +90,18 @@ for s in "declarations 5000" "sequence 1000" "nesting 1000" "concat 500" "let 50
   while a=$(once "$(shape "$1" "$n")"); [ "$(echo "$a < 0.2" | bc -l)" = 1 ] && [ "$n" -lt 1000000 ]; do
     n=$((n * 2))
   done
-  a=$(run "$(shape "$1" "$n")")
-  b=$(run "$(shape "$1" $((n * 2)))")
-  printf '%-12s n=%-7d %.3f s, 2n %.3f s, doubling ratio %.2f (aim <= 2.3)\n' "$1" "$n" "$a" "$b" \
-    "$(echo "$b / $a" | bc -l)"
+  # The runs at n and at 2n alternate, so that a change of the machine's
+  # load between them weighs on both alike; the ratio is the median of the
+  # runs' ratios.
+  fa=$(shape "$1" "$n")
+  fb=$(shape "$1" $((n * 2)))
+  : >"$dir/a" && : >"$dir/b" && : >"$dir/r"
+  for ((i = 0; i < runs; i++)); do
+    x=$(once "$fa")
+    y=$(once "$fb")
+    echo "$x" >>"$dir/a" && echo "$y" >>"$dir/b" && echo "$y / $x" | bc -l >>"$dir/r"
+  done
+  med() { sort -g "$1" | sed -n "$(((runs + 1) / 2))p"; }
+  printf '%-12s n=%-7d %.3f s, 2n %.3f s, doubling ratio %.2f (aim <= 2.3)\n' "$1" "$n" "$(med "$dir/a")" \
+    "$(med "$dir/b")" "$(med "$dir/r")"
 done

@@ -370,10 +370,10 @@ bool 可以规约(翊文值 入读, 翊文值 顶读, 翊文值 入, 翊文值 �
 // them. 延 is 阳 while a whole parse runs: the markup of a reduction then
 // waits as a tree (see 延标记) and is laid out once, for the result. 备开
 // is 阳 while a parse only has to succeed: reductions are then looked up in
-// 备 (see 取备) before they are made.
+// 备 (see 取备) before they are made, and kept there while 备记 is 阳.
 constexpr unsigned 任务项数 = 6, 缓环 = 4;
 enum class 机局 {
-  文件, 记录, 延, 备开, 备, 甲, 乙, 丙, 丁, 戊, 己, 庚, 辛, 壬,
+  文件, 记录, 延, 备开, 备, 备记, 甲, 乙, 丙, 丁, 戊, 己, 庚, 辛, 壬,
   机区,  // the machine's own locals
   局数 = 机区 + 任务机槽数(任务项数, 缓环)
 };
@@ -837,10 +837,11 @@ void 展开标记(机帧& 上) {
 // the stacks it gave then, and moves the counter as far as it moved it then.
 // The result differs from the one the reduction would give again only in
 // the numbers of the names it draws, and 检查解析末 makes sure that those
-// cannot matter. The step's entries wait in 备, newest first, as (栈, 果,
-// 增): the stack, a copy of the list of stacks it gave, the numbers drawn.
-// An index by the stack's address follows them, built again after a
-// collection.
+// cannot matter. Only the reductions of a reading that another reading of
+// the token follows are kept. The step's entries wait in 备, newest first,
+// as (栈, 果, 增): the stack, a copy of the list of stacks it gave, the
+// numbers drawn. An index by the stack's address follows them, built again
+// after a collection.
 enum class 备域 { 栈, 果, 增, 域数 };
 using 备记 = 元组记录<备域>;
 struct 备索引 {
@@ -890,9 +891,10 @@ bool 取备(机帧& 上, 机& m) {
 
 // 尾规约 [栈]: the readings the reduction at the top tries, in turn.
 跳转 尾规约处理(机帧& 上, 机& m) {
-  if (爻真(上[机局::备开]) && 是缀(m.项(尾规约项::栈))) {
-    if (取备(上, m)) return 机::继续();
-    m.推务(备存, {m.项(尾规约项::栈), 整数(序::下个号())});
+  using enum 机局;
+  if (爻真(上[备开]) && 是缀(m.项(尾规约项::栈))) {
+    if (是缀(上[备]) && 取备(上, m)) return 机::继续();
+    if (爻真(上[备记])) m.推务(备存, {m.项(尾规约项::栈), 整数(序::下个号())});
   }
   翊文值 读们 = 栈尾读法(m.项(尾规约项::栈));
   m.推务(尾规约续, {m.项(尾规约项::栈), 读们, 罄()});
@@ -966,6 +968,7 @@ template <void (*步法)(机帧&, 机&)>
   if (是罄(m.项(单步项::输入))) throw 翊文事故{"输入不可为空105"};
   // What the previous step reduced is not looked up again.
   if (爻真(上[备开])) 上[备] = 罄();
+  上[备记] = 常爻(false);
   详细([&] {
     std::string 文 = "正在执行单一步骤，输入是：";
     表示::写表达式列(文, m.项(单步项::输入));
@@ -983,7 +986,7 @@ template <void (*步法)(机帧&, 机&)>
   return 机::继续();
 }
 
-跳转 单步读法处理(机帧&, 机& m) {
+跳转 单步读法处理(机帧& 上, 机& m) {
   if (是罄(m.项(读法项::余))) {
     m.推值(就地反转(m.项(读法项::反果), 罄()));
     return 机::继续();
@@ -995,6 +998,8 @@ template <void (*步法)(机帧&, 机&)>
   查取(读, 已有, 读法匹配);
   m.推务(单步读法收, {尾(m.项(读法项::余)), m.项(读法项::已有), m.项(读法项::反果), 读法::取(读, 新栈素们),
                       读法::取(读, 后输入)});
+  // The reductions of this reading are kept when another reading follows.
+  上[机局::备记] = 常爻(爻真(上[机局::备开]) && 是缀(尾(m.项(读法项::余))));
   m.推务(移位, {读法::取(读, 已有), 读法::取(读, 新栈素们)});
   return 机::继续();
 }
@@ -1259,6 +1264,7 @@ template <入口 种>
           上[延] = 常爻(true);
           上[备开] = 常爻(种 == 检查入口);
           上[备] = 罄();
+          上[备记] = 常爻(false);
           上[甲] = 翊文_新建引用(罄());
           m.推务(解析结束, {词法列, 上[甲]});
           翊文值 始 = 单列(理解记::造({罄(), 实参(上, 参::词法列)}));
