@@ -55,10 +55,14 @@ std::vector<uint64_t> 活跃续延栈;
 inline 翊文值* 阈值位置(翊文值* 堆, uint64_t 槽数) {
   return 堆 + (uint64_t)((double)槽数 * 90.0 / 100);
 }
-// The allocation between collections: 80 MiB, or as much as lives when that
-// is more, so that a collection's copying stays in proportion to the work
-// between two and the heap's widest point to a small multiple of what lives.
+// The allocation between collections: 80 MiB, or twice as much as lives
+// when that is more, but never more than 128 MiB beyond what lives. So a
+// collection's copying stays in proportion to the work between two (a tree
+// that grows while it is built is copied about once for every two slots
+// allocated), and the heap's widest point stays a small multiple of what
+// lives, a big heap's no more than 128 MiB wider.
 constexpr uint64_t 回收间隔槽数 = 5u << 20;
+constexpr uint64_t 回收间隔增上限 = 8u << 20;
 inline bool 在当前堆(uint64_t p) {
   return p >= (uint64_t)当前堆 && p < (uint64_t)当前堆结束;
 }
@@ -167,7 +171,7 @@ void 堆已用尽(翊文值* 分配后) {
 
 翊文值* 回收阈值(翊文值* 堆, uint64_t 槽数, uint64_t 存活) {
   翊文值* 末 = 阈值位置(堆, 槽数);
-  uint64_t 间隔 = std::max(回收间隔槽数, 存活);
+  uint64_t 间隔 = std::max(回收间隔槽数, 存活 + std::min(存活, 回收间隔增上限));
   uint64_t 早 = 存活 + 间隔;
   return 早 < (uint64_t)(末 - 堆) ? 堆 + 早 : 末;
 }

@@ -268,15 +268,16 @@ TEST_F(回收器测试, 存活超过四成五则下次翻倍) {
   }
 }
 
-TEST(回收阈值, 存活之后至少八十兆或存活之量且不过九成) {
+TEST(回收阈值, 存活之后至少八十兆或两倍存活之量且不过九成) {
   // In slots: 80 MiB is 5 Mi slots.
   constexpr uint64_t 兆 = 65536;
   翊文值* 基 = reinterpret_cast<翊文值*>(uintptr_t{1} << 40);
   struct 例 { uint64_t 堆, 存活, 阈; };
-  for (例 e : {例{兆, 0, 兆 * 9 / 10},                     // a small heap: 90 %
-               例{256 * 兆, 0, 80 * 兆},                   // the first collection
-               例{256 * 兆, 10 * 兆, 90 * 兆},             // 80 MiB past what lives
-               例{1024 * 兆, 100 * 兆, 200 * 兆},          // as much as lives past it
+  for (例 e : {例{兆, 0, 兆 * 9 / 10},                      // a small heap: 90 %
+               例{256 * 兆, 0, 80 * 兆},                    // the first collection
+               例{256 * 兆, 10 * 兆, 90 * 兆},              // 80 MiB past what lives
+               例{1024 * 兆, 60 * 兆, 180 * 兆},            // twice as much as lives past it
+               例{4096 * 兆, 300 * 兆, 728 * 兆},           // at most 128 MiB more than lives
                例{256 * 兆, 150 * 兆, 256 * 兆 * 9 / 10}})  // never past 90 %
     EXPECT_EQ((uint64_t)(回收阈值(基, e.堆, e.存活) - 基), e.阈)
         << e.堆 << " " << e.存活;
