@@ -1,5 +1,6 @@
 #include "编译器核心/编译步骤/语法分析/表达式解析.h"
 
+#include <algorithm>
 #include <cstring>
 #include <initializer_list>
 #include <iterator>
@@ -369,11 +370,12 @@ bool 可以规约(翊文值 入读, 翊文值 顶读, 翊文值 入, 翊文值 �
 // with the input, and the calls happen in the order the definitions make
 // them. 延 is 阳 while a whole parse runs: the markup of a reduction then
 // waits as a tree (see 延标记) and is laid out once, for the result. 备开
-// is 阳 while a parse only has to succeed: reductions are then looked up in
-// 备 (see 取备) before they are made, and kept there while 备记 is 阳.
+// is 阳 while a parse only has to succeed: the readings of a token then
+// share their reductions through 备 (see 取备); 备过 is 阳 once a reading of
+// the step has been shifted.
 constexpr unsigned 任务项数 = 6, 缓环 = 4;
 enum class 机局 {
-  文件, 记录, 延, 备开, 备, 备记, 甲, 乙, 丙, 丁, 戊, 己, 庚, 辛, 壬,
+  文件, 记录, 延, 备开, 备, 备存开, 备查开, 备过, 甲, 乙, 丙, 丁, 戊, 己, 庚, 辛, 壬,
   机区,  // the machine's own locals
   局数 = 机区 + 任务机槽数(任务项数, 缓环)
 };
@@ -833,33 +835,67 @@ void 展开标记(机帧& 上) {
 // stack, and readings that reduce alike make the same reductions of the same
 // stacks: a 也 that ends a definition and a 也 that begins an ascription both
 // reduce the whole expression before it. While a parse only has to succeed
-// (备开), a reduction of a stack that this step has reduced already takes
-// the stacks it gave then, and moves the counter as far as it moved it then.
-// The result differs from the one the reduction would give again only in
-// the numbers of the names it draws, and 检查解析末 makes sure that those
-// cannot matter. Only the reductions of a reading that another reading of
-// the token follows are kept. The step's entries wait in 备, newest first,
-// as (栈, 果, 增): the stack, a copy of the list of stacks it gave, the
-// numbers drawn. An index by the stack's address follows them, built again
-// after a collection.
+// (备开), a reduction of a stack that an earlier reading of the step has
+// reduced takes the stacks it gave then, and moves the counter as far as it
+// moved it then. The result differs from the one the reduction would give
+// again only in the numbers of the names it draws, and 检查解析末 makes sure
+// that those cannot matter. A reading keeps its reductions when another
+// reading follows it (备存开), and looks them up when one came before it
+// (备查开). The step's entries wait in 备, newest first, as (栈, 果, 增): the
+// stack, a copy of the list of stacks it gave, the numbers drawn. The index
+// holds them oldest first by their stacks' addresses, made again after a
+// collection; a later reading usually reduces the stacks in the order the
+// earlier one did, so the entry after the last one taken is tried first,
+// and a table by address is made only when that guess fails.
 enum class 备域 { 栈, 果, 增, 域数 };
-using 备记 = 元组记录<备域>;
+using 备项 = 元组记录<备域>;
 struct 备索引 {
   uint64_t 纪元 = ~0ull;
   uint64_t 头 = 0;  // the address of the first cell of the list indexed
-  std::unordered_map<uint64_t, 翊文值> 表;
+  std::vector<翊文值> 项们;  // oldest first
+  size_t 猜 = 0;             // the entry tried first
+  std::unordered_map<uint64_t, size_t> 表;
+  bool 有表 = false;
   uint64_t 中 = 0;  // reductions taken from entries
+  void 清() {
+    纪元 = ~0ull;
+    头 = 0;
+    项们.clear();
+    猜 = 0;
+    if (有表) 表.clear();
+    有表 = false;
+  }
 };
 备索引 备引;
 
 uint64_t 列址(翊文值 l) { return 是缀(l) ? l.载荷 : 0; }
+uint64_t 项栈址(翊文值 项) { return 备项::取(项, 备域::栈).载荷; }
 void 备同步(翊文值 备) {
   if (备引.纪元 == 堆纪元 && 备引.头 == 列址(备)) return;
-  备引.表.clear();
-  // Newest first: a stack found again keeps its newest entry.
-  for (翊文值 l = 备; 是缀(l); l = 尾(l)) 备引.表.emplace(备记::取(头(l), 备域::栈).载荷, 头(l));
+  size_t 猜 = 备引.猜;
+  备引.清();
+  for (翊文值 l = 备; 是缀(l); l = 尾(l)) 备引.项们.push_back(头(l));
+  std::reverse(备引.项们.begin(), 备引.项们.end());
+  备引.猜 = 猜;
   备引.纪元 = 堆纪元;
   备引.头 = 列址(备);
+}
+// The entry of the stack at 址, or null.
+const 翊文值* 备找(uint64_t 址) {
+  std::vector<翊文值>& 们 = 备引.项们;
+  size_t i = 备引.猜;
+  if (i >= 们.size() || 项栈址(们[i]) != 址) {
+    if (!备引.有表) {
+      // Oldest first: a stack found again keeps its newest entry.
+      for (size_t k = 0; k < 们.size(); ++k) 备引.表[项栈址(们[k])] = k;
+      备引.有表 = true;
+    }
+    auto 在 = 备引.表.find(址);
+    if (在 == 备引.表.end()) return nullptr;
+    i = 在->second;
+  }
+  备引.猜 = i + 1;
+  return &们[i];
 }
 
 // A copy of the list in 上[甲], within room made for it.
@@ -873,17 +909,17 @@ void 备同步(翊文值 备) {
   return r;
 }
 
-// The reduction of the task's stack from 备, if this step made it: its
-// stacks are the newest value.
+// The reduction of the task's stack from 备, if an earlier reading made it:
+// its stacks are the newest value.
 bool 取备(机帧& 上, 机& m) {
   using enum 机局;
   备同步(上[备]);
-  auto 在 = 备引.表.find(m.项(尾规约项::栈).载荷);
-  if (在 == 备引.表.end()) return false;
-  上[乙] = 在->second;
-  上[甲] = 备记::取(上[乙], 备域::果);
+  const 翊文值* 项 = 备找(m.项(尾规约项::栈).载荷);
+  if (!项) return false;
+  上[乙] = *项;
+  上[甲] = 备项::取(上[乙], 备域::果);
   翊文值 r = 抄列(上);
-  序::置下个号((int64_t)((uint64_t)序::下个号() + (uint64_t)整数值(备记::取(上[乙], 备域::增))));
+  序::置下个号((int64_t)((uint64_t)序::下个号() + (uint64_t)整数值(备项::取(上[乙], 备域::增))));
   ++备引.中;
   m.推值(r);
   return true;
@@ -892,9 +928,9 @@ bool 取备(机帧& 上, 机& m) {
 // 尾规约 [栈]: the readings the reduction at the top tries, in turn.
 跳转 尾规约处理(机帧& 上, 机& m) {
   using enum 机局;
-  if (爻真(上[备开]) && 是缀(m.项(尾规约项::栈))) {
-    if (是缀(上[备]) && 取备(上, m)) return 机::继续();
-    if (爻真(上[备记])) m.推务(备存, {m.项(尾规约项::栈), 整数(序::下个号())});
+  if (是缀(m.项(尾规约项::栈))) {
+    if (爻真(上[备查开]) && 是缀(上[备]) && 取备(上, m)) return 机::继续();
+    if (爻真(上[备存开])) m.推务(备存, {m.项(尾规约项::栈), 整数(序::下个号())});
   }
   翊文值 读们 = 栈尾读法(m.项(尾规约项::栈));
   m.推务(尾规约续, {m.项(尾规约项::栈), 读们, 罄()});
@@ -909,11 +945,13 @@ bool 取备(机帧& 上, 机& m) {
   分配额 额 = 上.预留(8);
   uint64_t 旧头 = 列址(上[备]);
   翊文值 增 = 整数((int64_t)((uint64_t)序::下个号() - (uint64_t)整数值(m.项(备存项::号))));
-  翊文值 项 = 备记::造({m.项(备存项::栈), 上[乙], 增});
+  翊文值 项 = 备项::造({m.项(备存项::栈), 上[乙], 增});
   上[备] = 造缀(项, 上[备]);
   查分配额(额);
+  // An index that holds the list as it was takes the entry in.
   if (备引.纪元 == 堆纪元 && 备引.头 == 旧头) {
-    备引.表[m.项(备存项::栈).载荷] = 项;
+    if (备引.有表) 备引.表[项栈址(项)] = 备引.项们.size();
+    备引.项们.push_back(项);
     备引.头 = 列址(上[备]);
   }
   m.推值(上[甲]);
@@ -967,8 +1005,8 @@ template <void (*步法)(机帧&, 机&)>
   using enum 机局;
   if (是罄(m.项(单步项::输入))) throw 翊文事故{"输入不可为空105"};
   // What the previous step reduced is not looked up again.
-  if (爻真(上[备开])) 上[备] = 罄();
-  上[备记] = 常爻(false);
+  上[备] = 罄();
+  上[备存开] = 上[备查开] = 上[备过] = 常爻(false);
   详细([&] {
     std::string 文 = "正在执行单一步骤，输入是：";
     表示::写表达式列(文, m.项(单步项::输入));
@@ -998,8 +1036,13 @@ template <void (*步法)(机帧&, 机&)>
   查取(读, 已有, 读法匹配);
   m.推务(单步读法收, {尾(m.项(读法项::余)), m.项(读法项::已有), m.项(读法项::反果), 读法::取(读, 新栈素们),
                       读法::取(读, 后输入)});
-  // The reductions of this reading are kept when another reading follows.
-  上[机局::备记] = 常爻(爻真(上[机局::备开]) && 是缀(尾(m.项(读法项::余))));
+  // This reading keeps its reductions when another one follows, and looks
+  // them up when one came before.
+  if (爻真(上[机局::备开])) {
+    上[机局::备存开] = 常爻(是缀(尾(m.项(读法项::余))));
+    上[机局::备查开] = 上[机局::备过];
+    上[机局::备过] = 常爻(true);
+  }
   m.推务(移位, {读法::取(读, 已有), 读法::取(读, 新栈素们)});
   return 机::继续();
 }
@@ -1050,6 +1093,8 @@ template <void (*步法)(机帧&, 机&)>
     m.推务(所有单步收, {尾(上[甲]), 上[乙], 上[丙]});
     m.推务(单步, {已有, 输入});
   } else if (是罄(输入)) {
+    // The end of the input is no step of readings.
+    上[备存开] = 上[备查开] = 常爻(false);
     m.推务(所有完成起, {尾(上[甲]), 上[乙], 上[丙]});
     m.推务(移位, {已有, 文件结尾列()});
   } else {
@@ -1263,8 +1308,6 @@ template <入口 种>
           翊文值 词法列 = 实参(上, 参::词法列);
           上[延] = 常爻(true);
           上[备开] = 常爻(种 == 检查入口);
-          上[备] = 罄();
-          上[备记] = 常爻(false);
           上[甲] = 翊文_新建引用(罄());
           m.推务(解析结束, {词法列, 上[甲]});
           翊文值 始 = 单列(理解记::造({罄(), 实参(上, 参::词法列)}));
@@ -1346,7 +1389,7 @@ bool 或为所取名(std::string_view 文, int64_t 起, int64_t 止, const 序::
 }
 // Whether a name, string or character of the tokens could be such a name.
 bool 或撞所取名(翊文值 词法列, int64_t 起, int64_t 止, const 序::抽取记录& 记) {
-  if (起 >= 止) return false;
+  if (起 >= 止 || 记.前缀们.empty()) return false;
   for (翊文值 l = 词法列; 是缀(l); l = 尾(l)) {
     翊文值 t = 头(l);
     while (是包装(t, 带注释节点构::号)) t = 包装子(t);
@@ -1395,7 +1438,7 @@ enum class 检查步 { 入口 = 1, 得结果, 得重解 };
       序::置抽取记录(nullptr);
       表达式解析输入分析::结束续读缓存();
       uint64_t 中 = 备引.中;
-      备引 = {};
+      备引.清();
       翊文值 r = 上.结果();
       bool 败 = 可有构::是(r);
       // Without an entry taken, this was the parse without 备.
