@@ -303,7 +303,9 @@ void 记名集(翊文值 根, int64_t 深, const char* 匹配) {
 // values in C++ stacks. A rule gives, per leaf and per binder hint, the bound
 // (叶槽, 提示槽) and, in walk order, the new value (叶, 提示). A rule that
 // goes by free names (记印) says by them which trees stay as they are (留);
-// what is known of the new tree is kept.
+// what is known of the new tree is kept. A node without children (a string,
+// a constant) has no leaf a rule could change: it stays as it is.
+inline bool 无子(翊文值 v) { return 式节点构::是(v) && 是罄(式节点参数(v)); }
 template <class 规则>
 翊文值 重建(工作栈& 栈, uint32_t 根, int64_t 深, 规则& 则, const char* 匹配) {
   const 名集* 知 = nullptr;
@@ -316,7 +318,7 @@ template <class 规则>
     if constexpr (规则::记印) 记名集(栈[根], 深, 匹配);
     uint64_t 需 = 0;
     先序(栈[根], 深, 匹配, [&](翊文值 v, int64_t d) {
-      if (留(v)) return 遍::跳;
+      if (无子(v) || 留(v)) return 遍::跳;
       需 += 4;
       if (绑定构::是(v)) {
         需 += 则.提示槽(绑定构::可能名(v));
@@ -362,6 +364,9 @@ template <class 规则>
       if constexpr (规则::记印) 果印.push_back(并);
     } else if (x.类 == 2) {
       果.back() = 绑定构::造(x.v, 果.back());
+    } else if (无子(x.v)) {
+      果.push_back(x.v);
+      if constexpr (规则::记印) 果印.push_back(名集{});
     } else if (留(x.v)) {
       果.push_back(x.v);
       if constexpr (规则::记印) 果印.push_back(*知);
