@@ -52,9 +52,9 @@ namespace {
 std::vector<uint8_t> 续延活跃;
 std::vector<uint64_t> 活跃续延栈;
 
-inline 翊文值* 阈值位置(翊文值* 堆, uint64_t 槽数) {
-  return 堆 + (uint64_t)((double)槽数 * 90.0 / 100);
-}
+// A collection comes at 90 % of the heap at the latest.
+inline uint64_t 阈值槽数(uint64_t 槽数) { return (uint64_t)((double)槽数 * 90.0 / 100); }
+inline 翊文值* 阈值位置(翊文值* 堆, uint64_t 槽数) { return 堆 + 阈值槽数(槽数); }
 // The allocation between collections: 80 MiB, or twice as much as lives
 // when that is more, but never more than 128 MiB beyond what lives. So a
 // collection's copying stays in proportion to the work between two (a tree
@@ -169,11 +169,22 @@ void 堆已用尽(翊文值* 分配后) {
 }
 
 
+namespace {
+uint64_t 回收间隔(uint64_t 存活) { return std::max(回收间隔槽数, 存活 + std::min(存活, 回收间隔增上限)); }
+}  // namespace
+
 翊文值* 回收阈值(翊文值* 堆, uint64_t 槽数, uint64_t 存活) {
   翊文值* 末 = 阈值位置(堆, 槽数);
-  uint64_t 间隔 = std::max(回收间隔槽数, 存活 + std::min(存活, 回收间隔增上限));
-  uint64_t 早 = 存活 + 间隔;
+  uint64_t 早 = 存活 + 回收间隔(存活);
   return 早 < (uint64_t)(末 - 堆) ? 堆 + 早 : 末;
+}
+
+bool 回收后应扩展(uint64_t 槽数, uint64_t 存活) {
+  if ((double)存活 / (double)槽数 > 0.45) return true;
+  // What lives sets the interval, and the heap has no room for it: the
+  // next collection would come early, copying what lives once more.
+  uint64_t 间隔 = 回收间隔(存活);
+  return 间隔 > 回收间隔槽数 && 存活 + 间隔 > 阈值槽数(槽数);
 }
 
 // ---- heap memory ----------------------------------------------------------
@@ -660,7 +671,7 @@ void 放掉长存区() {
   置回收点(翊文_回收压力 ? 新堆 : 回收阈值(新堆, 新大小, (uint64_t)存活));
   新堆 = nullptr;
   新堆结束 = nullptr;
-  if ((double)存活 / (double)新大小 > 0.45) 应扩展堆 = true;
+  if (回收后应扩展(新大小, (uint64_t)存活)) 应扩展堆 = true;
   翊文_栈指针 = f;
   return 空值;
 }

@@ -59,6 +59,10 @@ extern 翊文值* 垃圾回收根[垃圾回收根上限];
 // amount has been allocated past what lives. A big heap is then touched
 // only as far as a program allocates between collections, not all of it.
 翊文值* 回收阈值(翊文值* 堆, uint64_t 槽数, uint64_t 存活);
+// After a collection into a heap of 槽数 slots that kept 存活: whether the
+// next collection doubles the heap (what lives fills more than 45 % of it,
+// or leaves no room for the allocation due before the next collection).
+bool 回收后应扩展(uint64_t 槽数, uint64_t 存活);
 // Sets the collection point of the current heap. 翊文_当前堆垃圾回收阈值,
 // which the checks read, is that point, or nearer while pages are prepared.
 void 置回收点(翊文值* 点);

@@ -283,6 +283,21 @@ TEST(回收阈值, 存活之后至少八十兆或两倍存活之量且不过九�
         << e.堆 << " " << e.存活;
 }
 
+// The heap doubles at the next collection when what lives fills more than
+// 45 % of it, or when what lives sets the interval and the heap has no room
+// for it (the next collection would come early); a small heap whose
+// interval is the 80 MiB floor waits for the 45 %.
+TEST(回收阈值, 存活之后容不下间隔则下次翻倍) {
+  constexpr uint64_t 兆 = 65536;
+  struct 例 { uint64_t 堆, 存活; bool 翻倍; };
+  for (例 e : {例{兆, 兆 * 45 / 100, false},        // the floor: 45 % is not more than 45 %
+               例{兆, 兆 * 46 / 100, true},         // more than 45 %
+               例{256 * 兆, 100 * 兆, true},        // 100 + 200 MiB past 90 % of 256
+               例{1024 * 兆, 100 * 兆, false},      // room for it
+               例{1024 * 兆, 400 * 兆, true}})      // 400 + 528 MiB past 90 % of 1024
+    EXPECT_EQ(回收后应扩展(e.堆, e.存活), e.翻倍) << e.堆 << " " << e.存活;
+}
+
 // Pages prepared ahead: the threshold moves a window at a time without a
 // collection, the windows growing with the heap's use, the collection still
 // comes at its point, the window's pages are mapped by the helper, and the
