@@ -27,6 +27,7 @@
 #include "标准库/数据结构/字符串术.h"
 #include "拓展库/顺序标识符/顺序标识符.h"
 #include "编译器核心/编译数据/编译配置/全局配置.h"
+#include "编译器核心/编译数据/编译配置/编译期输出.h"
 
 
 namespace 源码排版::总集 {
@@ -160,11 +161,6 @@ using 格式化参 = 一次参;
   }
 }
 
-bool 有调试输出() {
-  namespace 配 = 编译器核心::编译数据::编译配置::全局配置;
-  return 爻真(翊文_读取引用(配::打印详细调试信息)) || 爻真(翊文_读取引用(配::打印非常详细调试信息)) ||
-         !是罄(翊文_读取引用(配::编译调试打印标识符));
-}
 
 // The same value, field for field: strings by their bytes, numbers by value,
 // constructed values and tuples by their tags and fields. Lists are walked
@@ -622,7 +618,7 @@ bool 取子文(char* p, uint64_t n) {
   return 原生步(上, [&]() -> 跳转 {
     switch (上.步()) {
       case 入口:
-        if (有调试输出())
+        if (编译器核心::编译数据::编译配置::编译期输出::有调试输出())
           return 上.全尾调用<3, 完整格式化末>({上.参(格式化参::路), 上.参(格式化参::宽), 上.参(格式化参::源)});
         上[路] = 上.参(格式化参::路);
         上[宽] = 上.参(格式化参::宽);

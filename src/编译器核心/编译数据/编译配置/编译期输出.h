@@ -22,9 +22,10 @@ extern 翊文值 非常粗略调试打印行;
 bool 非常详细调试开启();
 // 标识 is an element of 编译调试打印标识符.
 bool 调试频道开启(std::string_view 标识);
-// No printer of the compiler writes and no check runs: both detail levels
-// are off and both channel lists are empty (nothing prints at the rough
-// levels).
+// Some printer of the compiler may write: a detail level is on or a
+// channel is listed (nothing prints at the rough levels).
+bool 有调试输出();
+// Besides, no check runs: no check channel is listed either.
 bool 全无调试();
 // One line as a printer writes it: the stamp is taken first, then 消息 is
 // built, then the line is written.
